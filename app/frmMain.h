@@ -1,0 +1,59 @@
+#pragma once
+
+#include "oracle/figure.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class CommandButton;
+class QLabel;
+class QTimer;
+
+// The game's only window. It keeps the state of a draw and of the introduction pages; the
+// captions of its two buttons double as the mode flags.
+class frmMain : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY(frmMain)
+
+public:
+    // endProgram runs when the exit button ends the game; by default it leaves the event loop
+    // with status 0.
+    explicit frmMain(std::function<void()> endProgram = {}, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+public slots:
+    void cmdRegistrar_Click();
+    void cmdSys_Click();
+    void TimerCount_Timer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void Form_Load();
+    void createControls();
+    void chooseFonts();
+    void startDraw();
+    void registerMark();
+    void finishDraw();
+    void endProgram();
+    void centreOnScreen();
+
+    QLabel *labTítulo = nullptr;
+    QLabel *labTexto = nullptr;
+    CommandButton *cmdRegistrar = nullptr;
+    CommandButton *cmdSys = nullptr;
+    QLabel *ImageLogo = nullptr;
+    QTimer *TimerCount = nullptr;
+
+    std::int64_t TickCount = 0;
+    int MarkIndex = 0; // 1 to 8 once a draw has started
+    oracle::Marks Marks{};
+    std::int16_t IntroPage = 0;
+
+    std::function<void()> m_endProgram;
+    bool m_centredWithFrame = false;
+};

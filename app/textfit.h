@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QSize>
+#include <QStringView>
+
+class QPaintDevice;
+
+namespace textfit {
+
+// How the window's labels lay out their text: from the top left, wrapped at word boundaries.
+inline constexpr int kWrappedFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+inline constexpr int kSingleLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text);
+
+// The largest size, in half points from the font's own size down to smallest, at which every
+// text fits in the box; smallest when even that is too large.
+QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
+                     const QList<QStringView> &texts, qreal smallest);
+
+} // namespace textfit

@@ -1,0 +1,22 @@
+#include "oracle/answer.h"
+
+#include "oracle/catalogue.h"
+
+namespace oracle {
+
+std::string ComposeAnswer(std::string_view figureKey, std::string_view rawKey) {
+    for (const FigureEntry &entry : kFigureCatalogue) {
+        if (entry.key == figureKey) {
+            std::string answer{entry.caption};
+            answer += kParagraphBreak;
+            answer += entry.reading;
+            return answer;
+        }
+    }
+    std::string notFound{kNotFoundMessage};
+    notFound += rawKey;
+    notFound += '.';
+    return notFound;
+}
+
+} // namespace oracle

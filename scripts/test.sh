@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything in build-tests/ with warnings as errors, and runs
+# every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}"
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVADELUME_WARNINGS_AS_ERRORS=ON
+cmake --build build-tests
+ctest --test-dir build-tests --output-on-failure --timeout 300
