@@ -203,6 +203,14 @@ void frmMain::endProgram() {
     m_endProgram();
 }
 
+// A tool window does not count as the application's last window, so closing it must end the
+// game itself; nothing is saved and no game code runs.
+void frmMain::closeEvent(QCloseEvent *event) {
+    QWidget::closeEvent(event);
+    TimerCount->stop();
+    m_endProgram();
+}
+
 void frmMain::centreOnScreen() {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)

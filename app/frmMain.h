@@ -29,6 +29,7 @@ public slots:
     void TimerCount_Timer();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 

@@ -1,0 +1,95 @@
+#include "window.h"
+
+#include "oracle/answer.h"
+#include "oracle/catalogue.h"
+
+#include <QImage>
+
+namespace {
+
+// The lowest and rightmost inked pixel of a text drawn by a label like the given one but with
+// room to spare, so that nothing is cut off.
+QSize inkedExtent(const QLabel *like, const QString &text) {
+    QLabel roomy;
+    roomy.setFont(like->font());
+    roomy.setAlignment(like->alignment());
+    roomy.setWordWrap(like->wordWrap());
+    roomy.setTextFormat(Qt::PlainText);
+    roomy.resize(like->width() * 2, like->height() * 4);
+    roomy.setText(text);
+    if (like->wordWrap())
+        roomy.setFixedWidth(like->width());
+
+    const QImage image = roomy.grab().toImage();
+    const QRgb ground = image.pixel(image.width() - 1, image.height() - 1);
+    QSize extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground)
+                extent = extent.expandedTo(QSize(x + 1, y + 1));
+    return extent;
+}
+
+} // namespace
+
+class tst_TextFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTextShowsWhole_data();
+    void everyTextShowsWhole();
+    void titlesShowOnOneLine_data();
+    void titlesShowOnOneLine();
+};
+
+void tst_TextFit::initTestCase() {
+    Window w;
+    const QFontInfo chosen(w.text()->font());
+    qInfo("labTexto: %s %.1f pt; labTítulo: %s %.1f pt", qPrintable(chosen.family()),
+          w.text()->font().pointSizeF(), qPrintable(QFontInfo(w.title()->font()).family()),
+          w.title()->font().pointSizeF());
+    QVERIFY(w.text()->font().pointSizeF() >= 7.0);
+    QVERIFY(w.text()->font().pointSizeF() <= QApplication::font().pointSizeF());
+}
+
+void tst_TextFit::everyTextShowsWhole_data() {
+    QTest::addColumn<QString>("text");
+    Window w;
+    QTest::newRow("welcome") << w.text()->text();
+    w.clickRegistrar();
+    QTest::newRow("prompt") << w.text()->text();
+    for (const auto &entry : oracle::kFigureCatalogue) {
+        const auto answer = oracle::ComposeAnswer(entry.key, " " + std::string(entry.key));
+        QTest::newRow(entry.key.data()) << QString::fromStdString(answer);
+    }
+}
+
+void tst_TextFit::everyTextShowsWhole() {
+    QFETCH(QString, text);
+    Window w;
+    const QSize inked = inkedExtent(w.text(), text);
+    QVERIFY(!inked.isEmpty());
+    QVERIFY2(
+        inked.height() <= w.text()->height(),
+        qPrintable(
+            QStringLiteral("needs %1 of %2 pixels").arg(inked.height()).arg(w.text()->height())));
+    QVERIFY(inked.width() <= w.text()->width());
+}
+
+void tst_TextFit::titlesShowOnOneLine_data() {
+    QTest::addColumn<QString>("title");
+    QTest::newRow("at start") << QStringLiteral("Vadelume");
+    QTest::newRow("with an answer") << QStringLiteral("Resposta a sua pergunta");
+}
+
+void tst_TextFit::titlesShowOnOneLine() {
+    QFETCH(QString, title);
+    Window w;
+    const QSize inked = inkedExtent(w.title(), title);
+    QVERIFY(inked.width() <= w.title()->width());
+    QVERIFY(inked.height() <= w.title()->height());
+}
+
+QTEST_MAIN(tst_TextFit)
+#include "tst_textfit.moc"
