@@ -3,9 +3,11 @@
 #include <QShortcutEvent>
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent) {}
+    : QPushButton(caption, parent)
+{}
 
-bool CommandButton::event(QEvent *event) {
+bool CommandButton::event(QEvent *event)
+{
     if (event->type() == QEvent::Shortcut) {
         if (!isEnabled())
             return true;

@@ -4,7 +4,8 @@
 
 // A push button whose accelerator clicks it on every press. QPushButton animates a click on its
 // shortcut and drops the presses that come while the animation runs.
-class CommandButton : public QPushButton {
+class CommandButton : public QPushButton
+{
     Q_OBJECT
     Q_DISABLE_COPY(CommandButton)
 

@@ -24,7 +24,8 @@ constexpr int kTwipsPerPixel = 15;
 
 struct Twips {
     int left, top, width, height;
-    QRect toPixels() const {
+    QRect toPixels() const
+    {
         return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
                 height / kTwipsPerPixel};
     }
@@ -41,20 +42,26 @@ constexpr int kTickMilliseconds = 500;
 constexpr qreal kTitlePointSize = 13.5;
 constexpr qreal kSmallestTextPointSize = 7.0;
 constexpr std::size_t kFinalMark = oracle::kMarksPerDraw;
+constexpr std::int16_t kIntroPageCount = std::size(texts::kIntroPages);
 
-QString fromUtf8(std::string_view text) {
+QString fromUtf8(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Every text that labTexto can be asked to show; the window's font must fit them all.
-QList<QStringView> textsShownInTextLabel(const QStringList &answers) {
+QList<QStringView> textsShownInTextLabel(const QStringList &answers)
+{
     QList<QStringView> shown{texts::kWelcome, texts::kPrompt};
+    for (QStringView page : texts::kIntroPages)
+        shown.append(page);
     for (const QString &answer : answers)
         shown.append(answer);
     return shown;
 }
 
-void announce(QWidget *widget) {
+void announce(QWidget *widget)
+{
     QAccessibleEvent event(widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
 }
@@ -64,7 +71,8 @@ void announce(QWidget *widget) {
 frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }) {
+    , m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
+{
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(texts::kWindowCaption.toString());
     QIcon icon(QStringLiteral(":/icon-32.png"));
@@ -81,7 +89,8 @@ frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
 
 frmMain::~frmMain() = default;
 
-void frmMain::createControls() {
+void frmMain::createControls()
+{
     labTítulo = new QLabel(texts::kTitleAtStart.toString(), this);
     labTítulo->setObjectName(QStringLiteral("labTítulo"));
     labTítulo->setGeometry(kTitlePlace.toPixels());
@@ -125,7 +134,8 @@ void frmMain::createControls() {
 
 // The texts were sized for narrower fonts than most systems have: take the largest size, at
 // most the platform's own, at which every text still shows whole.
-void frmMain::chooseFonts() {
+void frmMain::chooseFonts()
+{
     QStringList answers;
     for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
         answers.append(fromUtf8(entry.caption) + fromUtf8(oracle::kParagraphBreak) +
@@ -146,18 +156,21 @@ void frmMain::chooseFonts() {
         {texts::kTitleAtStart, texts::kTitleAnswer}, kSmallestTextPointSize));
 }
 
-void frmMain::Form_Load() {
+void frmMain::Form_Load()
+{
     labTexto->setText(texts::kWelcome.toString());
 }
 
-void frmMain::cmdRegistrar_Click() {
+void frmMain::cmdRegistrar_Click()
+{
     if (cmdRegistrar->text() == texts::kCaptionStart)
         startDraw();
     else
         registerMark();
 }
 
-void frmMain::startDraw() {
+void frmMain::startDraw()
+{
     MarkIndex = 1;
     TickCount = 1;
     TimerCount->start();
@@ -166,7 +179,8 @@ void frmMain::startDraw() {
     labTexto->setText(texts::kPrompt.toString());
 }
 
-void frmMain::registerMark() {
+void frmMain::registerMark()
+{
     const bool odd = TickCount % 2 != 0;
     Marks.at(static_cast<std::size_t>(MarkIndex - 1)) = odd ? oracle::kOddMark : oracle::kEvenMark;
     if (static_cast<std::size_t>(MarkIndex) == kFinalMark)
@@ -175,7 +189,8 @@ void frmMain::registerMark() {
         ++MarkIndex;
 }
 
-void frmMain::finishDraw() {
+void frmMain::finishDraw()
+{
     TimerCount->stop();
     cmdRegistrar->setText(texts::kCaptionStart.toString());
     labTítulo->setText(texts::kTitleAnswer.toString());
@@ -184,19 +199,26 @@ void frmMain::finishDraw() {
     announce(labTexto);
 }
 
-void frmMain::TimerCount_Timer() {
+void frmMain::TimerCount_Timer()
+{
     ++TickCount;
 }
 
-void frmMain::cmdSys_Click() {
+void frmMain::cmdSys_Click()
+{
     if (cmdSys->text() == texts::kCaptionExit) {
         endProgram();
         return;
     }
+    ++IntroPage;
+    labTexto->setText(texts::kIntroPages[IntroPage - 1].toString());
+    if (IntroPage == kIntroPageCount)
+        cmdSys->setText(texts::kCaptionExit.toString());
 }
 
 // Nothing may happen once the game has ended: the tick stops and the controls take no input.
-void frmMain::endProgram() {
+void frmMain::endProgram()
+{
     TimerCount->stop();
     setEnabled(false);
     hide();
@@ -205,13 +227,15 @@ void frmMain::endProgram() {
 
 // A tool window does not count as the application's last window, so closing it must end the
 // game itself; nothing is saved and no game code runs.
-void frmMain::closeEvent(QCloseEvent *event) {
+void frmMain::closeEvent(QCloseEvent *event)
+{
     QWidget::closeEvent(event);
     TimerCount->stop();
     m_endProgram();
 }
 
-void frmMain::centreOnScreen() {
+void frmMain::centreOnScreen()
+{
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -222,7 +246,8 @@ void frmMain::centreOnScreen() {
 
 // The window manager adds its frame only once the window is mapped; centre again, frame
 // included, the first time its size is known.
-void frmMain::showEvent(QShowEvent *event) {
+void frmMain::showEvent(QShowEvent *event)
+{
     QWidget::showEvent(event);
     if (!m_centredWithFrame && frameGeometry().size() != size()) {
         m_centredWithFrame = true;
@@ -230,7 +255,8 @@ void frmMain::showEvent(QShowEvent *event) {
     }
 }
 
-void frmMain::moveEvent(QMoveEvent *event) {
+void frmMain::moveEvent(QMoveEvent *event)
+{
     QWidget::moveEvent(event);
     if (!m_centredWithFrame && isVisible() && frameGeometry().size() != size()) {
         m_centredWithFrame = true;

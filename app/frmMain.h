@@ -13,7 +13,8 @@ class QTimer;
 
 // The game's only window. It keeps the state of a draw and of the introduction pages; the
 // captions of its two buttons double as the mode flags.
-class frmMain : public QWidget {
+class frmMain : public QWidget
+{
     Q_OBJECT
     Q_DISABLE_COPY(frmMain)
 

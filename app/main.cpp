@@ -3,7 +3,8 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(identity::kName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::kVersionText));

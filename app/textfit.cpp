@@ -5,14 +5,16 @@
 
 namespace textfit {
 
-bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text) {
+bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text)
+{
     const QFontMetrics metrics(font, device);
     const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), box), flags, text.toString());
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
 QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
-                     const QList<QStringView> &texts, qreal smallest) {
+                     const QList<QStringView> &texts, qreal smallest)
+{
     constexpr qreal kStep = 0.5;
     for (qreal size = font.pointSizeF(); size > smallest; size -= kStep) {
         font.setPointSizeF(size);

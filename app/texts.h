@@ -28,6 +28,26 @@ inline constexpr QStringView kWelcome =
 inline constexpr QStringView kPrompt = u"Concentre-se na sua pergunta e expontaneamente aperte "
                                        u"várias vezes o botão Registrar.";
 
+// The introduction pages that "Avançar >" shows one after the other before the first draw.
+inline constexpr QStringView kIntroPages[] = {
+    u"Intruções do Jogo: este é um jogo de  advinhação, você deve fazer uma pergunta "
+    u"mentalmente e então clicar no botão começar. Após isto feito o nome do botão começar se "
+    u"transformará em Registrar. Aleatóriamente por enquanto que pensa na sua pergunta clique "
+    u"em neste botão. Serão precisos 8 cliques."
+    u"\r\n\r\n"
+    u"(... informações sobre o histórico clique em avançar...)",
+    u"Como todo oráculo a Geomancia, nome original deste jogo, deve ser usado com cuidado. "
+    u"Fazer muitas perguntas no mesmo dia, ou perguntas fúteis, não adianta nada e só cansa "
+    u"quem pergunta, confundindo as respostas. Reserve o jogo para o que realmente importa. O "
+    u"método não revela nada além de quem pergunta: funciona como um espelho que se abre para "
+    u"o inconsciente, mostrando aquilo que você já traz dentro de si, e pode apenas indicar o "
+    u"futuro próximo, nunca o distante. Perguntas claras e sinceras, feitas de coração aberto, "
+    u"sempre recebem a sua devida resposta. (...Avançar...)",
+    u"A palavra Geomancia é de origem grega e significa advinhação da terra, por motivos da "
+    u"forma original deste jogo. Para maiores informações de como este jogo funciona por favor "
+    u"ver arquivo Readme.",
+};
+
 inline constexpr QStringView kLogoName = u"Logotipo do Vadelume";
 inline constexpr QStringView kLogoDescription =
     u"Um rosto em tons de azul sobre fundo vermelho-escuro.";

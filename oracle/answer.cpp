@@ -4,7 +4,8 @@
 
 namespace oracle {
 
-std::string ComposeAnswer(std::string_view figureKey, std::string_view rawKey) {
+std::string ComposeAnswer(std::string_view figureKey, std::string_view rawKey)
+{
     for (const FigureEntry &entry : kFigureCatalogue) {
         if (entry.key == figureKey) {
             std::string answer{entry.caption};

@@ -5,17 +5,20 @@ namespace {
 
 constexpr std::size_t kLines = 4;
 
-int lineOf(Mark upper, Mark lower) {
+int lineOf(Mark upper, Mark lower)
+{
     const int sum = upper + lower;
     return sum == 3 ? 1 : 2;
 }
 
 // A number written with its sign position: a blank stands where a minus would.
-std::string withSignPosition(int value) {
+std::string withSignPosition(int value)
+{
     return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
 }
 
-std::string trimmed(const std::string &text) {
+std::string trimmed(const std::string &text)
+{
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
@@ -25,7 +28,8 @@ std::string trimmed(const std::string &text) {
 
 } // namespace
 
-ComputedFigure ComputeFigureKey(const Marks &marks) {
+ComputedFigure ComputeFigureKey(const Marks &marks)
+{
     std::string raw = withSignPosition(lineOf(marks[0], marks[kLines]));
     for (std::size_t i = 1; i < kLines; ++i)
         raw += trimmed(withSignPosition(lineOf(marks[i], marks[i + kLines])));

@@ -21,7 +21,8 @@ const QString kPrompt = QStringLiteral("Concentre-se na sua pergunta e expontane
                                        "várias vezes o botão Registrar.");
 const QString kAnswerTitle = QStringLiteral("Resposta a sua pergunta");
 
-QString answerFor(const char *key) {
+QString answerFor(const char *key)
+{
     for (const auto &entry : oracle::kFigureCatalogue)
         if (entry.key == key)
             return QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())) +
@@ -37,12 +38,14 @@ struct Screen {
     bool operator==(const Screen &) const = default;
 };
 
-Screen screenOf(const Window &w) {
+Screen screenOf(const Window &w)
+{
     return {w.title()->text(), w.text()->text(), w.registrar()->text(), w.sys()->text(),
             w.timer()->isActive()};
 }
 
-char *toString(const Screen &s) {
+char *toString(const Screen &s)
+{
     return QTest::toString(
         QStringLiteral("{%1 | %2 | %3 | %4 | %5}")
             .arg(s.title, s.text.left(30), s.registrar, s.sys,
@@ -51,7 +54,8 @@ char *toString(const Screen &s) {
 
 enum class Input { Mouse, Space, Accelerator };
 
-void press(const Window &w, QPushButton *button, Input input) {
+void press(const Window &w, QPushButton *button, Input input)
+{
     switch (input) {
     case Input::Mouse:
         QTest::mouseClick(button, Qt::LeftButton);
@@ -72,7 +76,8 @@ void press(const Window &w, QPushButton *button, Input input) {
 
 } // namespace
 
-class tst_frmMain : public QObject {
+class tst_frmMain : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -92,7 +97,8 @@ private slots:
     void screenReadersSeeTheWindow();
 };
 
-void tst_frmMain::startsWithTheWelcome() {
+void tst_frmMain::startsWithTheWelcome()
+{
     Window w;
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Vadelume"));
     QCOMPARE(w.title()->text(), QStringLiteral("Vadelume"));
@@ -109,7 +115,8 @@ void tst_frmMain::startsWithTheWelcome() {
     QVERIFY(!title.underline() && !title.strikeOut());
 }
 
-void tst_frmMain::placesEachControl_data() {
+void tst_frmMain::placesEachControl_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     QTest::newRow("labTítulo") << QStringLiteral("labTítulo") << QRect(168, 8, 194, 24);
@@ -119,7 +126,8 @@ void tst_frmMain::placesEachControl_data() {
     QTest::newRow("ImageLogo") << QStringLiteral("ImageLogo") << QRect(8, 8, 148, 247);
 }
 
-void tst_frmMain::placesEachControl() {
+void tst_frmMain::placesEachControl()
+{
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     Window w;
@@ -129,7 +137,8 @@ void tst_frmMain::placesEachControl() {
     QCOMPARE(control->parentWidget(), w.form.get());
 }
 
-void tst_frmMain::isAFixedToolWindowWithIcon() {
+void tst_frmMain::isAFixedToolWindowWithIcon()
+{
     Window w;
     const Qt::WindowFlags flags = w.form->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -148,7 +157,8 @@ void tst_frmMain::isAFixedToolWindowWithIcon() {
     QVERIFY(w.logo()->hasScaledContents());
 }
 
-void tst_frmMain::opensCentredWithFocusOnTheStartButton() {
+void tst_frmMain::opensCentredWithFocusOnTheStartButton()
+{
     Window w;
     w.showActive();
     const QPoint centre = w.form->screen()->availableGeometry().center();
@@ -162,7 +172,8 @@ void tst_frmMain::opensCentredWithFocusOnTheStartButton() {
     QCOMPARE(w.registrar()->nextInFocusChain(), w.sys());
 }
 
-void tst_frmMain::drawGoesThroughItsStates() {
+void tst_frmMain::drawGoesThroughItsStates()
+{
     Window w;
     w.clickRegistrar();
     const Screen drawing{QStringLiteral("Vadelume"), kPrompt, QStringLiteral("&Registrar"),
@@ -181,7 +192,8 @@ void tst_frmMain::drawGoesThroughItsStates() {
     QCOMPARE(w.endCalls, 0);
 }
 
-void tst_frmMain::answersFromTheTickParity_data() {
+void tst_frmMain::answersFromTheTickParity_data()
+{
     // Ticks that pass before each of the eight registrations, and the figure they lead to.
     QTest::addColumn<QList<int>>("ticksBefore");
     QTest::addColumn<QString>("figure");
@@ -193,7 +205,8 @@ void tst_frmMain::answersFromTheTickParity_data() {
     QTest::newRow("many ticks keep only parity") << QList<int>{7, 0, 2, 1, 0, 3, 4, 5} << "1222";
 }
 
-void tst_frmMain::answersFromTheTickParity() {
+void tst_frmMain::answersFromTheTickParity()
+{
     QFETCH(QList<int>, ticksBefore);
     QFETCH(QString, figure);
     Window w;
@@ -206,7 +219,8 @@ void tst_frmMain::answersFromTheTickParity() {
     QCOMPARE(w.text()->text(), answerFor(figure.toLatin1().constData()));
 }
 
-void tst_frmMain::drawsFollowOneAnother() {
+void tst_frmMain::drawsFollowOneAnother()
+{
     Window w;
     w.clickRegistrar();
     w.tick(); // the first draw ends on an even count
@@ -229,14 +243,16 @@ void tst_frmMain::drawsFollowOneAnother() {
     QCOMPARE(w.title()->text(), kAnswerTitle);
 }
 
-void tst_frmMain::everyPressCounts_data() {
+void tst_frmMain::everyPressCounts_data()
+{
     QTest::addColumn<Input>("input");
     QTest::newRow("mouse") << Input::Mouse;
     QTest::newRow("space on the focused button") << Input::Space;
     QTest::newRow("alt and the accelerator") << Input::Accelerator;
 }
 
-void tst_frmMain::everyPressCounts() {
+void tst_frmMain::everyPressCounts()
+{
     QFETCH(Input, input);
     Window w;
     w.showActive();
@@ -252,7 +268,8 @@ void tst_frmMain::everyPressCounts() {
     QCOMPARE(w.endCalls, 1);
 }
 
-void tst_frmMain::exitButtonEndsTheGameMidDraw() {
+void tst_frmMain::exitButtonEndsTheGameMidDraw()
+{
     Window w;
     w.showActive();
     w.clickRegistrar();
@@ -269,7 +286,8 @@ void tst_frmMain::exitButtonEndsTheGameMidDraw() {
     QCOMPARE(w.endCalls, 1);
 }
 
-void tst_frmMain::closeBoxEndsTheGameMidDraw() {
+void tst_frmMain::closeBoxEndsTheGameMidDraw()
+{
     Window w;
     w.showActive();
     w.clickRegistrar();
@@ -282,13 +300,15 @@ void tst_frmMain::closeBoxEndsTheGameMidDraw() {
 namespace {
 QList<QAccessible::Event> alertsOnText;
 QObject *watched = nullptr;
-void recordAccessibility(QAccessibleEvent *event) {
+void recordAccessibility(QAccessibleEvent *event)
+{
     if (event->object() == watched && event->type() == QAccessible::Alert)
         alertsOnText.append(event->type());
 }
 } // namespace
 
-void tst_frmMain::screenReadersSeeTheWindow() {
+void tst_frmMain::screenReadersSeeTheWindow()
+{
     Window w;
     auto name = [](QObject *object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);

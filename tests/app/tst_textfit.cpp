@@ -9,9 +9,10 @@ namespace {
 
 // The lowest and rightmost inked pixel of a text drawn by a label like the given one but with
 // room to spare, so that nothing is cut off.
-QSize inkedExtent(const QLabel *like, const QString &text) {
+QSize inkedExtent(const QLabel *like, const QString &text, const QFont &font)
+{
     QLabel roomy;
-    roomy.setFont(like->font());
+    roomy.setFont(font);
     roomy.setAlignment(like->alignment());
     roomy.setWordWrap(like->wordWrap());
     roomy.setTextFormat(Qt::PlainText);
@@ -30,20 +31,47 @@ QSize inkedExtent(const QLabel *like, const QString &text) {
     return extent;
 }
 
+QSize inkedExtent(const QLabel *like, const QString &text)
+{
+    return inkedExtent(like, text, like->font());
+}
+
+// Every text labTexto can be given: the welcome, the pages, the prompt and each answer.
+QList<std::pair<QString, QString>> textsOfTheTextLabel()
+{
+    QList<std::pair<QString, QString>> shown;
+    Window w;
+    shown.append({QStringLiteral("welcome"), w.text()->text()});
+    for (int page = 1; page <= 3; ++page) {
+        w.clickSys();
+        shown.append({QStringLiteral("page %1").arg(page), w.text()->text()});
+    }
+    w.clickRegistrar();
+    shown.append({QStringLiteral("prompt"), w.text()->text()});
+    for (const auto &entry : oracle::kFigureCatalogue) {
+        const auto answer = oracle::ComposeAnswer(entry.key, " " + std::string(entry.key));
+        shown.append({QString::fromUtf8(entry.key.data(), 4), QString::fromStdString(answer)});
+    }
+    return shown;
+}
+
 } // namespace
 
-class tst_TextFit : public QObject {
+class tst_TextFit : public QObject
+{
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
+    void fontIsTheLargestThatFits();
     void titlesShowOnOneLine_data();
     void titlesShowOnOneLine();
 };
 
-void tst_TextFit::initTestCase() {
+void tst_TextFit::initTestCase()
+{
     Window w;
     const QFontInfo chosen(w.text()->font());
     qInfo("labTexto: %s %.1f pt; labTítulo: %s %.1f pt", qPrintable(chosen.family()),
@@ -53,19 +81,15 @@ void tst_TextFit::initTestCase() {
     QVERIFY(w.text()->font().pointSizeF() <= QApplication::font().pointSizeF());
 }
 
-void tst_TextFit::everyTextShowsWhole_data() {
+void tst_TextFit::everyTextShowsWhole_data()
+{
     QTest::addColumn<QString>("text");
-    Window w;
-    QTest::newRow("welcome") << w.text()->text();
-    w.clickRegistrar();
-    QTest::newRow("prompt") << w.text()->text();
-    for (const auto &entry : oracle::kFigureCatalogue) {
-        const auto answer = oracle::ComposeAnswer(entry.key, " " + std::string(entry.key));
-        QTest::newRow(entry.key.data()) << QString::fromStdString(answer);
-    }
+    for (const auto &[name, text] : textsOfTheTextLabel())
+        QTest::newRow(qPrintable(name)) << text;
 }
 
-void tst_TextFit::everyTextShowsWhole() {
+void tst_TextFit::everyTextShowsWhole()
+{
     QFETCH(QString, text);
     Window w;
     const QSize inked = inkedExtent(w.text(), text);
@@ -77,13 +101,29 @@ void tst_TextFit::everyTextShowsWhole() {
     QVERIFY(inked.width() <= w.text()->width());
 }
 
-void tst_TextFit::titlesShowOnOneLine_data() {
+void tst_TextFit::fontIsTheLargestThatFits()
+{
+    Window w;
+    QFont larger = w.text()->font();
+    larger.setPointSizeF(larger.pointSizeF() + 0.5);
+    if (larger.pointSizeF() > QApplication::font().pointSizeF())
+        QSKIP("the platform's own size fits every text");
+    const auto shown = textsOfTheTextLabel();
+    const bool someTextIsCut = std::any_of(shown.begin(), shown.end(), [&](const auto &named) {
+        return inkedExtent(w.text(), named.second, larger).height() > w.text()->height();
+    });
+    QVERIFY(someTextIsCut);
+}
+
+void tst_TextFit::titlesShowOnOneLine_data()
+{
     QTest::addColumn<QString>("title");
     QTest::newRow("at start") << QStringLiteral("Vadelume");
     QTest::newRow("with an answer") << QStringLiteral("Resposta a sua pergunta");
 }
 
-void tst_TextFit::titlesShowOnOneLine() {
+void tst_TextFit::titlesShowOnOneLine()
+{
     QFETCH(QString, title);
     Window w;
     const QSize inked = inkedExtent(w.title(), title);

@@ -15,7 +15,8 @@ struct Window {
     int endCalls = 0;
     std::unique_ptr<frmMain> form = std::make_unique<frmMain>([this] { ++endCalls; });
 
-    template <typename T> T *control(const char *name) const {
+    template <typename T> T *control(const char *name) const
+    {
         auto *found = form->findChild<T *>(QString::fromUtf8(name));
         if (!found)
             qFatal("no control named %s", name);
@@ -28,7 +29,8 @@ struct Window {
     QLabel *logo() const { return control<QLabel>("ImageLogo"); }
     QTimer *timer() const { return control<QTimer>("TimerCount"); }
 
-    void showActive() const {
+    void showActive() const
+    {
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -14,7 +14,8 @@ using oracle::ComposeAnswer;
 
 namespace {
 
-TEST(Answer, IsCaptionBlankLineAndReading) {
+TEST(Answer, IsCaptionBlankLineAndReading)
+{
     const auto answer = ComposeAnswer("2222", " 2222");
     const auto &povo = oracle::kFigureCatalogue.at(4);
     EXPECT_EQ(answer, "Figura: Povo\r\n\r\n" + std::string(povo.reading));
@@ -22,7 +23,8 @@ TEST(Answer, IsCaptionBlankLineAndReading) {
 
 // Each draw reaches an entry, and the answer opens with exactly that figure's caption followed
 // by exactly two CR LF pairs.
-TEST(Answer, EveryDrawFindsItsFigure) {
+TEST(Answer, EveryDrawFindsItsFigure)
+{
     for (unsigned bits = 0; bits < 256; ++bits) {
         oracle::Marks marks{};
         std::string key;
@@ -51,13 +53,16 @@ struct UnknownKey {
 };
 
 // Test names show the row's name rather than its bytes.
-void PrintTo(const UnknownKey &row, std::ostream *out) {
+void PrintTo(const UnknownKey &row, std::ostream *out)
+{
     *out << row.name;
 }
 
-class AnswerNotFound : public testing::TestWithParam<UnknownKey> {};
+class AnswerNotFound : public testing::TestWithParam<UnknownKey>
+{};
 
-TEST_P(AnswerNotFound, NamesTheRawKey) {
+TEST_P(AnswerNotFound, NamesTheRawKey)
+{
     const auto &c = GetParam();
     EXPECT_EQ(ComposeAnswer(c.figureKey, c.rawKey), c.text);
 }

@@ -13,9 +13,11 @@ using oracle::kFigureCatalogue;
 
 namespace {
 
-class CatalogueEntry : public testing::TestWithParam<std::size_t> {};
+class CatalogueEntry : public testing::TestWithParam<std::size_t>
+{};
 
-TEST_P(CatalogueEntry, MatchesWhatTheGamePromises) {
+TEST_P(CatalogueEntry, MatchesWhatTheGamePromises)
+{
     const auto &entry = kFigureCatalogue.at(GetParam());
     const auto &expected = kExpectedFigures.at(GetParam());
 
@@ -34,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, CatalogueEntry, testing::Range<std::size_t>(0,
                              return "figure" + std::string(kExpectedFigures[row.param].key);
                          });
 
-TEST(Catalogue, HoldsEachOfTheSixteenFiguresOnce) {
+TEST(Catalogue, HoldsEachOfTheSixteenFiguresOnce)
+{
     std::set<std::string_view> keys;
     for (const auto &entry : kFigureCatalogue) {
         ASSERT_EQ(entry.key.size(), 4U);
@@ -44,7 +47,8 @@ TEST(Catalogue, HoldsEachOfTheSixteenFiguresOnce) {
     EXPECT_EQ(keys.size(), 16U); // four lines of two kinds: every combination present
 }
 
-TEST(Catalogue, EncontroQuotesPrincipeInItsThirdSentence) {
+TEST(Catalogue, EncontroQuotesPrincipeInItsThirdSentence)
+{
     const auto &reading = kFigureCatalogue.at(11).reading;
     ASSERT_EQ(kFigureCatalogue.at(11).key, "2112");
 
@@ -60,7 +64,8 @@ TEST(Catalogue, EncontroQuotesPrincipeInItsThirdSentence) {
     EXPECT_EQ(std::count(reading.begin(), reading.end(), '"'), 2);
 }
 
-TEST(Catalogue, TristezaOpensWithAPlainNo) {
+TEST(Catalogue, TristezaOpensWithAPlainNo)
+{
     const auto &reading = kFigureCatalogue.at(13).reading;
     ASSERT_EQ(kFigureCatalogue.at(13).key, "2221");
     EXPECT_TRUE(reading.starts_with("Não. Você anda melancólica"));

@@ -17,13 +17,16 @@ struct WorkedCase {
 };
 
 // Test names show the row's name rather than its bytes.
-void PrintTo(const WorkedCase &row, std::ostream *out) {
+void PrintTo(const WorkedCase &row, std::ostream *out)
+{
     *out << row.name;
 }
 
-class FigureKeyWorkedCases : public testing::TestWithParam<WorkedCase> {};
+class FigureKeyWorkedCases : public testing::TestWithParam<WorkedCase>
+{};
 
-TEST_P(FigureKeyWorkedCases, GivesKeyAndRawKey) {
+TEST_P(FigureKeyWorkedCases, GivesKeyAndRawKey)
+{
     const WorkedCase &c = GetParam();
     const auto figure = ComputeFigureKey(c.marks);
     EXPECT_EQ(figure.figureKey, c.figureKey);
@@ -43,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every one of the 256 draws, against the line rule worked out here from scratch: line i pairs
 // mark i with mark i + 4, and only a mixed pair (one odd, one even) makes a single dot.
-TEST(FigureKey, EveryDrawFollowsTheLineRule) {
+TEST(FigureKey, EveryDrawFollowsTheLineRule)
+{
     for (unsigned bits = 0; bits < 256; ++bits) {
         Marks marks{};
         for (unsigned i = 0; i < 8; ++i)

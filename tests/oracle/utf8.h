@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Lengths of the texts are counted in characters (code points), not bytes.
-inline std::size_t codePoints(std::string_view utf8) {
+inline std::size_t codePoints(std::string_view utf8)
+{
     std::size_t count = 0;
     for (const char byte : utf8)
         count += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
