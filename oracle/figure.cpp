@@ -1,5 +1,7 @@
 #include "oracle/figure.h"
 
+#include <cstdio>
+
 namespace oracle {
 namespace {
 
@@ -11,10 +13,13 @@ int lineOf(Mark upper, Mark lower)
     return sum == 3 ? 1 : 2;
 }
 
-// A number written with its sign position: a blank stands where a minus would.
+// A number written with its sign position: printf's space flag puts a blank where a minus
+// sign would stand.
 std::string withSignPosition(int value)
 {
-    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "% d", value);
+    return std::string(text, static_cast<std::size_t>(length));
 }
 
 std::string trimmed(const std::string &text)

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Makes the game's .deb in build-package/ and checks the desktop files, the
+# package, the hardening of the executable and the Windows resource. Any failing check fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/install-deps.sh "${build_packages[@]}" "${package_packages[@]}"
+bash scripts/package.sh
+
+build=build-package
+deb=$(ls "$build"/vadelume_*.deb)
+
+step() { printf '\n== %s\n' "$*"; }
+
+step desktop-file-validate
+desktop-file-validate "$build"/assets/*.desktop && echo "ok"
+
+step appstreamcli validate --no-net
+appstreamcli validate --no-net "$build"/assets/*.metainfo.xml
+
+step dpkg-deb -f
+dpkg-deb -f "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Version)" = 1.0.0.1 ] || { echo "wrong version: $(field Version)"; exit 1; }
+[ "$(field Section)" = games ] || { echo "wrong section: $(field Section)"; exit 1; }
+field Depends | grep 'libqt6widgets6' >/dev/null || { echo "Depends lacks Qt: $(field Depends)"; exit 1; }
+dpkg-deb -c "$deb" | grep ' ./usr/games/Vadelume$' >/dev/null || { echo "no /usr/games/Vadelume"; exit 1; }
+
+step lintian
+# Run as root here; lintian only warns about that.
+lintian --fail-on error --info "$deb"
+echo "ok: no error"
+
+step hardening-check
+# Debian 12's C start-up files carry no control-flow marking, so no program on it can pass that
+# one check; the others must all pass, on the built and on the packaged (stripped) executable.
+unpacked=$(mktemp -d); trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+hardening-check --nocfprotection "$build/app/Vadelume" "$unpacked/usr/games/Vadelume"
+file "$unpacked/usr/games/Vadelume" | grep ', stripped' >/dev/null || { echo "packaged binary not stripped"; exit 1; }
+
+step Windows resource
+bash scripts/check-windows-rc.sh "$build"
+
+printf '\nPackage checks passed: %s\n' "$deb"
