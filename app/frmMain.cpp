@@ -2,6 +2,7 @@
 
 #include "commandbutton.h"
 #include "identity.h"
+#include "netpbm.h"
 #include "textfit.h"
 #include "texts.h"
 
@@ -10,10 +11,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QTimer>
 
@@ -39,8 +42,10 @@ constexpr Twips kSysPlace{4560, 3480, 1215, 375};
 constexpr Twips kLogoPlace{120, 120, 2220, 3705};
 
 constexpr int kTickMilliseconds = 500;
+constexpr QStringView kTitleFamily = u"MS Sans Serif";
 constexpr qreal kTitlePointSize = 13.5;
 constexpr qreal kSmallestTextPointSize = 7.0;
+constexpr qsizetype kTextsCheckedAtStart = 3;
 constexpr std::size_t kFinalMark = oracle::kMarksPerDraw;
 constexpr std::int16_t kIntroPageCount = std::size(texts::kIntroPages);
 
@@ -50,14 +55,27 @@ QString fromUtf8(std::string_view text)
 }
 
 // Every text that labTexto can be asked to show; the window's font must fit them all.
-QList<QStringView> textsShownInTextLabel(const QStringList &answers)
+QStringList textsShownInTextLabel()
 {
-    QList<QStringView> shown{texts::kWelcome, texts::kPrompt};
+    QStringList shown{texts::kWelcome.toString(), texts::kPrompt.toString()};
     for (QStringView page : texts::kIntroPages)
-        shown.append(page);
-    for (const QString &answer : answers)
-        shown.append(answer);
+        shown.append(page.toString());
+    for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
+        shown.append(fromUtf8(entry.caption) + fromUtf8(oracle::kParagraphBreak) +
+                     fromUtf8(entry.reading));
     return shown;
+}
+
+QList<QStringView> viewsOf(const QStringList &strings)
+{
+    return {strings.begin(), strings.end()};
+}
+
+QPixmap builtInPicture(const QString &path)
+{
+    // Without compression this reads the executable's own data, copying nothing.
+    const QByteArray data = QResource(path).uncompressedData();
+    return QPixmap::fromImage(imageFromNetpbm(data));
 }
 
 void announce(QWidget *widget)
@@ -75,8 +93,9 @@ frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(texts::kWindowCaption.toString());
-    QIcon icon(QStringLiteral(":/icon-32.png"));
-    icon.addFile(QStringLiteral(":/icon-16.png"));
+    QIcon icon;
+    for (const QString &size : {QStringLiteral("32"), QStringLiteral("16")})
+        icon.addPixmap(builtInPicture(QStringLiteral(":/icon-%1.pam").arg(size)));
     setWindowIcon(icon);
     setAccessibleDescription(QString::fromUtf8(identity::kDescription));
     setFixedSize(kClientArea.toPixels().size());
@@ -117,7 +136,7 @@ void frmMain::createControls()
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     ImageLogo->setGeometry(kLogoPlace.toPixels());
-    ImageLogo->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+    ImageLogo->setPixmap(builtInPicture(QStringLiteral(":/logo.ppm")));
     ImageLogo->setScaledContents(true);
     ImageLogo->setAccessibleName(texts::kLogoName.toString());
     ImageLogo->setAccessibleDescription(texts::kLogoDescription.toString());
@@ -133,27 +152,48 @@ void frmMain::createControls()
 }
 
 // The texts were sized for narrower fonts than most systems have: take the largest size, at
-// most the platform's own, at which every text still shows whole.
+// most the platform's own, at which every text still shows whole. Laying out every text is
+// the costliest part of start-up, so only the welcome and the texts likeliest to overflow are
+// laid out now; the others are checked once the window has been painted, long before a click.
 void frmMain::chooseFonts()
 {
-    QStringList answers;
-    for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
-        answers.append(fromUtf8(entry.caption) + fromUtf8(oracle::kParagraphBreak) +
-                       fromUtf8(entry.reading));
+    m_textLabelTexts = textsShownInTextLabel();
+    QList<QStringView> checkedNow =
+        textfit::byLikelyLines(font(), this, labTexto->width(), viewsOf(m_textLabelTexts))
+            .first(kTextsCheckedAtStart);
+    checkedNow.append(texts::kWelcome);
     setFont(textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
-                                    textsShownInTextLabel(answers), kSmallestTextPointSize));
+                                    checkedNow, kSmallestTextPointSize));
 
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    QFont title(QStringLiteral("MS Sans Serif"));
-    title.setStyleHint(QFont::SansSerif);
+    // Where the title's own font is missing, the window's font stands in for it: a second
+    // family would cost another font file and another fallback search at start-up.
+    QFont title = font();
+    if (QFontDatabase::hasFamily(kTitleFamily.toString()))
+        title.setFamily(kTitleFamily.toString());
     title.setPointSizeF(kTitlePointSize);
     title.setWeight(QFont::Normal);
     labTítulo->setFont(textfit::largestFitting(
         title, this, labTítulo->size(), textfit::kSingleLineFlags,
         {texts::kTitleAtStart, texts::kTitleAnswer}, kSmallestTextPointSize));
+}
+
+void frmMain::checkTextFont()
+{
+    const QFont checked =
+        textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
+                                viewsOf(m_textLabelTexts), kSmallestTextPointSize);
+    if (checked.pointSizeF() != font().pointSizeF())
+        setFont(checked);
+    emit textFontChecked();
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_textFontCheckStarted) {
+        m_textFontCheckStarted = true;
+        QTimer::singleShot(0, this, &frmMain::checkTextFont);
+    }
 }
 
 void frmMain::Form_Load()
@@ -211,6 +251,8 @@ void frmMain::cmdSys_Click()
         return;
     }
     ++IntroPage;
+    if (IntroPage > kIntroPageCount)
+        return; // cannot happen: the last page arms the exit
     labTexto->setText(texts::kIntroPages[IntroPage - 1].toString());
     if (IntroPage == kIntroPageCount)
         cmdSys->setText(texts::kCaptionExit.toString());
@@ -246,20 +288,22 @@ void frmMain::centreOnScreen()
 
 // The window manager adds its frame only once the window is mapped; centre again, frame
 // included, the first time its size is known.
-void frmMain::showEvent(QShowEvent *event)
+void frmMain::centreOnceFrameIsKnown()
 {
-    QWidget::showEvent(event);
-    if (!m_centredWithFrame && frameGeometry().size() != size()) {
+    if (!m_centredWithFrame && isVisible() && frameGeometry().size() != size()) {
         m_centredWithFrame = true;
         centreOnScreen();
     }
 }
 
+void frmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    centreOnceFrameIsKnown();
+}
+
 void frmMain::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!m_centredWithFrame && isVisible() && frameGeometry().size() != size()) {
-        m_centredWithFrame = true;
-        centreOnScreen();
-    }
+    centreOnceFrameIsKnown();
 }

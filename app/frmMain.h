@@ -2,6 +2,7 @@
 
 #include "oracle/figure.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,6 +25,11 @@ public:
     explicit frmMain(std::function<void()> endProgram = {}, QWidget *parent = nullptr);
     ~frmMain() override;
 
+signals:
+    // Every text labTexto can show has been checked against the window's font, which was
+    // fitted at start-up to the few likeliest to overflow.
+    void textFontChecked();
+
 public slots:
     void cmdRegistrar_Click();
     void cmdSys_Click();
@@ -31,6 +37,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
@@ -38,11 +45,13 @@ private:
     void Form_Load();
     void createControls();
     void chooseFonts();
+    void checkTextFont();
     void startDraw();
     void registerMark();
     void finishDraw();
     void endProgram();
     void centreOnScreen();
+    void centreOnceFrameIsKnown();
 
     QLabel *labTítulo = nullptr;
     QLabel *labTexto = nullptr;
@@ -58,4 +67,6 @@ private:
 
     std::function<void()> m_endProgram;
     bool m_centredWithFrame = false;
+    QStringList m_textLabelTexts; // everything labTexto can be given
+    bool m_textFontCheckStarted = false;
 };

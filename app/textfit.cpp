@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QRect>
 
+#include <algorithm>
+#include <cmath>
+
 namespace textfit {
 
 bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text)
@@ -12,9 +15,26 @@ bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, Q
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
-QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
-                     const QList<QStringView> &texts, qreal smallest)
+QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,
+                                 QList<QStringView> texts)
 {
+    const qreal average = QFontMetricsF(font, device).averageCharWidth();
+    auto likelyLines = [&](QStringView text) {
+        qreal lines = 0;
+        for (QStringView paragraph : text.split(u'\n'))
+            lines += std::max<qreal>(1, std::ceil(qreal(paragraph.size()) * average / width));
+        return lines;
+    };
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&](QStringView a, QStringView b) { return likelyLines(a) > likelyLines(b); });
+    return texts;
+}
+
+QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
+                     QList<QStringView> texts, qreal smallest)
+{
+    // Trying the likeliest to overflow first rejects a size too large after one layout.
+    texts = byLikelyLines(font, device, box.width(), std::move(texts));
     constexpr qreal kStep = 0.5;
     for (qreal size = font.pointSizeF(); size > smallest; size -= kStep) {
         font.setPointSizeF(size);

@@ -15,9 +15,14 @@ inline constexpr int kSingleLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextS
 
 bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text);
 
+// The texts in order of the lines they are likely to need at this font and width, most first:
+// an estimate from the average character width, which lays nothing out.
+QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,
+                                 QList<QStringView> texts);
+
 // The largest size, in half points from the font's own size down to smallest, at which every
 // text fits in the box; smallest when even that is too large.
 QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
-                     const QList<QStringView> &texts, qreal smallest);
+                     QList<QStringView> texts, qreal smallest);
 
 } // namespace textfit

@@ -23,3 +23,10 @@ for size in 48 64 128; do
     rsvg-convert -w $size -h $size src/icon.svg -o "$tmp/icon-$size.png"
     convert "$tmp/icon-$size.png" -strip hicolor/icon-$size.png
 done
+
+# What the executable carries: the same pictures as uncompressed Netpbm images, shown without
+# a decoder.
+convert logo.png -depth 8 PPM:logo.ppm
+for size in 16 32; do
+    convert icon-$size.png -depth 8 -define pam:tupletype=RGB_ALPHA PAM:icon-$size.pam
+done

@@ -1,7 +1,5 @@
 #include "window.h"
 
-#include "oracle/catalogue.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QScreen>
@@ -20,16 +18,6 @@ const QString kWelcome = QStringLiteral(
 const QString kPrompt = QStringLiteral("Concentre-se na sua pergunta e expontaneamente aperte "
                                        "várias vezes o botão Registrar.");
 const QString kAnswerTitle = QStringLiteral("Resposta a sua pergunta");
-
-QString answerFor(const char *key)
-{
-    for (const auto &entry : oracle::kFigureCatalogue)
-        if (entry.key == key)
-            return QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())) +
-                   QStringLiteral("\r\n\r\n") +
-                   QString::fromUtf8(entry.reading.data(), qsizetype(entry.reading.size()));
-    return {};
-}
 
 // What the window shows that the user can see; the first seven registrations leave it alone.
 struct Screen {

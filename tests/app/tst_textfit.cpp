@@ -73,6 +73,7 @@ private slots:
 void tst_TextFit::initTestCase()
 {
     Window w;
+    w.showSettled();
     const QFontInfo chosen(w.text()->font());
     qInfo("labTexto: %s %.1f pt; labTítulo: %s %.1f pt", qPrintable(chosen.family()),
           w.text()->font().pointSizeF(), qPrintable(QFontInfo(w.title()->font()).family()),
@@ -92,6 +93,7 @@ void tst_TextFit::everyTextShowsWhole()
 {
     QFETCH(QString, text);
     Window w;
+    w.showSettled();
     const QSize inked = inkedExtent(w.text(), text);
     QVERIFY(!inked.isEmpty());
     QVERIFY2(
@@ -104,6 +106,7 @@ void tst_TextFit::everyTextShowsWhole()
 void tst_TextFit::fontIsTheLargestThatFits()
 {
     Window w;
+    w.showSettled();
     QFont larger = w.text()->font();
     larger.setPointSizeF(larger.pointSizeF() + 0.5);
     if (larger.pointSizeF() > QApplication::font().pointSizeF())
@@ -126,6 +129,7 @@ void tst_TextFit::titlesShowOnOneLine()
 {
     QFETCH(QString, title);
     Window w;
+    w.showSettled();
     const QSize inked = inkedExtent(w.title(), title);
     QVERIFY(inked.width() <= w.title()->width());
     QVERIFY(inked.height() <= w.title()->height());

@@ -2,12 +2,26 @@
 
 #include "frmMain.h"
 
+#include "oracle/catalogue.h"
+
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+// The answer the window must show for a figure: its caption, a blank line and its reading.
+inline QString answerFor(const char *key)
+{
+    for (const auto &entry : oracle::kFigureCatalogue)
+        if (entry.key == key)
+            return QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())) +
+                   QStringLiteral("\r\n\r\n") +
+                   QString::fromUtf8(entry.reading.data(), qsizetype(entry.reading.size()));
+    return {};
+}
 
 // The game's window as a test sees it: its controls looked up by name, and the exit recorded
 // instead of leaving the test's event loop.
@@ -34,6 +48,13 @@ struct Window {
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    // Shown, with the font checked against every text it will have to show.
+    void showSettled() const
+    {
+        QSignalSpy checked(form.get(), &frmMain::textFontChecked);
+        showActive();
+        QVERIFY(!checked.isEmpty() || checked.wait());
     }
     void clickRegistrar() const { QTest::mouseClick(registrar(), Qt::LeftButton); }
     void clickSys() const { QTest::mouseClick(sys(), Qt::LeftButton); }

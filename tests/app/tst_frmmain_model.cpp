@@ -1,0 +1,332 @@
+// The window against a reference model of what a user can observe, under long random sequences
+// of input. Set VADELUME_MODEL_SEED to replay one seed.
+
+#include "window.h"
+
+#include "texts.h"
+
+#include <QApplication>
+
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace {
+
+enum class Event { RegistrarMouse, RegistrarSpace, RegistrarAlt, SysMouse, SysSpace, SysAlt, Tick };
+
+const char *nameOf(Event event)
+{
+    switch (event) {
+    case Event::RegistrarMouse:
+        return "click cmdRegistrar";
+    case Event::RegistrarSpace:
+        return "space on cmdRegistrar";
+    case Event::RegistrarAlt:
+        return "alt+accelerator of cmdRegistrar";
+    case Event::SysMouse:
+        return "click cmdSys";
+    case Event::SysSpace:
+        return "space on cmdSys";
+    case Event::SysAlt:
+        return "alt+accelerator of cmdSys";
+    case Event::Tick:
+        return "tick";
+    }
+    return "?";
+}
+
+bool onRegistrar(Event event)
+{
+    return event == Event::RegistrarMouse || event == Event::RegistrarSpace ||
+           event == Event::RegistrarAlt;
+}
+
+struct Observed {
+    QString title, text, registrar, sys;
+    bool ticking = false;
+    bool ended = false;
+    bool operator==(const Observed &) const = default;
+};
+
+QString describe(const Observed &o)
+{
+    return QStringLiteral("title=%1 | registrar=%2 | sys=%3 | %4 | %5 | text=%6")
+        .arg(o.title, o.registrar, o.sys, o.ticking ? "ticking" : "idle",
+             o.ended ? "ended" : "running", o.text.left(40));
+}
+
+// The rules of the game, written out again from the player's side.
+class Model
+{
+public:
+    Observed shown{QStringLiteral("Vadelume"), texts::kWelcome.toString(),
+                   QStringLiteral("&Começar"), QStringLiteral("Avançar >")};
+
+    void apply(Event event)
+    {
+        if (shown.ended)
+            return;
+        if (event == Event::Tick)
+            ticks += shown.ticking ? 1 : 0;
+        else if (onRegistrar(event))
+            pressRegistrar();
+        else
+            pressSys(event);
+    }
+
+private:
+    long long ticks = 0;
+    int registered = 0;
+    int marks[8] = {};
+    int pagesShown = 0;
+
+    static bool accelerated(Event event)
+    {
+        return event == Event::RegistrarAlt || event == Event::SysAlt;
+    }
+
+    // Both captions of cmdRegistrar carry an accelerator, so every way of pressing it counts.
+    void pressRegistrar()
+    {
+        if (!shown.ticking) {
+            ticks = 1;
+            registered = 0;
+            shown.ticking = true;
+            shown.registrar = QStringLiteral("&Registrar");
+            shown.sys = QStringLiteral("&Sair");
+            shown.text = texts::kPrompt.toString();
+            return;
+        }
+        marks[registered++] = ticks % 2 == 1 ? 1 : 2;
+        if (registered < 8)
+            return;
+        shown.ticking = false;
+        shown.registrar = QStringLiteral("&Começar");
+        shown.title = QStringLiteral("Resposta a sua pergunta");
+        shown.text = answer();
+    }
+
+    void pressSys(Event event)
+    {
+        // "Avançar >" has no accelerator: Alt+A reaches nothing.
+        if (accelerated(event) && shown.sys != QStringLiteral("&Sair"))
+            return;
+        if (shown.sys == QStringLiteral("&Sair")) {
+            shown.ended = true;
+            shown.ticking = false;
+            return;
+        }
+        ++pagesShown;
+        shown.text = texts::kIntroPages[pagesShown - 1].toString();
+        if (pagesShown == 3)
+            shown.sys = QStringLiteral("&Sair");
+    }
+
+    QString answer() const
+    {
+        std::string key;
+        for (int line = 0; line < 4; ++line)
+            key += (marks[line] + marks[line + 4]) % 2 == 1 ? '1' : '2';
+        return answerFor(key.c_str());
+    }
+};
+
+// Drives a fresh window through the events and returns the index of the first event after which
+// it differs from the model, with both views.
+struct Divergence {
+    std::size_t at;
+    Observed real, model;
+};
+
+struct Run {
+    std::optional<Divergence> divergence;
+    std::size_t delivered = 0; // a game ends at its exit; what follows is never delivered
+};
+
+class Driver
+{
+public:
+    Run run(const std::vector<Event> &events)
+    {
+        Window w;
+        w.showActive();
+        if (!QApplication::focusWidget())
+            qFatal("the window did not take the focus");
+        Model model;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            deliver(w, events[i]);
+            model.apply(events[i]);
+            const Observed real = observe(w);
+            if (!(real == model.shown))
+                return {Divergence{i, real, model.shown}, i + 1};
+            if (real.ended)
+                return {std::nullopt, i + 1};
+        }
+        return {std::nullopt, events.size()};
+    }
+
+private:
+    static Observed observe(const Window &w)
+    {
+        return {w.title()->text(), w.text()->text(),      w.registrar()->text(),
+                w.sys()->text(),   w.timer()->isActive(), w.endCalls > 0};
+    }
+
+    static void deliver(const Window &w, Event event)
+    {
+        QPushButton *button = onRegistrar(event) ? w.registrar() : w.sys();
+        switch (event) {
+        case Event::RegistrarMouse:
+        case Event::SysMouse:
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        case Event::RegistrarSpace:
+        case Event::SysSpace:
+            button->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            break;
+        case Event::RegistrarAlt:
+            QTest::keyClick(w.form.get(), onRegistrarLetter(w), Qt::AltModifier);
+            break;
+        case Event::SysAlt:
+            QTest::keyClick(w.form.get(), 's', Qt::AltModifier);
+            break;
+        case Event::Tick:
+            // The timer only fires while it runs.
+            if (w.timer()->isActive())
+                w.tick();
+            break;
+        }
+    }
+
+    static char onRegistrarLetter(const Window &w)
+    {
+        return w.registrar()->text() == QStringLiteral("&Começar") ? 'c' : 'r';
+    }
+};
+
+// Deletes what it can from a failing sequence while it still fails, chunks first, then events.
+std::vector<Event> shrink(Driver &driver, std::vector<Event> failing)
+{
+    for (std::size_t chunk = failing.size() / 2; chunk >= 1; chunk /= 2) {
+        for (std::size_t start = 0; start + chunk <= failing.size();) {
+            std::vector<Event> candidate = failing;
+            candidate.erase(candidate.begin() + std::ptrdiff_t(start),
+                            candidate.begin() + std::ptrdiff_t(start + chunk));
+            if (const auto d = driver.run(candidate).divergence) {
+                candidate.resize(d->at + 1);
+                failing = candidate;
+            } else {
+                start += chunk;
+            }
+        }
+    }
+    return failing;
+}
+
+// One game: a random mix whose density changes from game to game, from bursts of presses to
+// long stretches of ticks. cmdSys is pressed less often, so that draws get played through.
+std::vector<Event> randomGame(std::mt19937_64 &random, std::size_t length)
+{
+    const double tickShare = std::uniform_real_distribution<double>(0.05, 0.9)(random);
+    const double sysShare = std::uniform_real_distribution<double>(0.005, 0.1)(random);
+    std::uniform_real_distribution<double> roll(0.0, 1.0);
+    std::uniform_int_distribution<std::size_t> way(0, 2);
+    constexpr std::array registrar{Event::RegistrarMouse, Event::RegistrarSpace,
+                                   Event::RegistrarAlt};
+    constexpr std::array sys{Event::SysMouse, Event::SysSpace, Event::SysAlt};
+
+    std::vector<Event> events;
+    events.reserve(length);
+    while (events.size() < length) {
+        const double r = roll(random);
+        if (r < tickShare)
+            events.push_back(Event::Tick);
+        else if (r < tickShare + sysShare)
+            events.push_back(sys.at(way(random)));
+        else
+            events.push_back(registrar.at(way(random)));
+    }
+    return events;
+}
+
+} // namespace
+
+class tst_frmMainModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void matchesTheModel_data();
+    void matchesTheModel();
+};
+
+namespace {
+QtMessageHandler testlibHandler = nullptr;
+
+// Alt+S while cmdSys reads "Avançar >" reaches no widget, and offscreen windows cannot be raised:
+// both are expected here, hundreds of times a run.
+void dropExpectedNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Keyboard event not accepted")) ||
+        message.contains(QLatin1String("does not support raise()")))
+        return;
+    testlibHandler(type, context, message);
+}
+} // namespace
+
+void tst_frmMainModel::initTestCase()
+{
+    testlibHandler = qInstallMessageHandler(dropExpectedNoise);
+}
+
+void tst_frmMainModel::matchesTheModel_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("events");
+    if (const QByteArray replay = qgetenv("VADELUME_MODEL_SEED"); !replay.isEmpty()) {
+        QTest::newRow("replay") << replay.toULongLong() << 25000;
+        return;
+    }
+    for (const quint64 seed : {20261218ULL, 1ULL, 42ULL, 777ULL, 31337ULL})
+        QTest::addRow("seed %llu", seed) << seed << 25000;
+}
+
+void tst_frmMainModel::matchesTheModel()
+{
+    QFETCH(quint64, seed);
+    QFETCH(int, events);
+    qInfo("seed %llu (replay with VADELUME_MODEL_SEED=%llu)", seed, seed);
+
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<std::size_t> gameLength(1, 400);
+    Driver driver;
+    int played = 0;
+    int games = 0;
+    while (played < events) {
+        const std::vector<Event> game = randomGame(random, gameLength(random));
+        const Run run = driver.run(game);
+        if (const auto &divergence = run.divergence) {
+            std::vector<Event> failing(game.begin(),
+                                       game.begin() + std::ptrdiff_t(divergence->at + 1));
+            failing = shrink(driver, failing);
+            const auto shown = driver.run(failing).divergence;
+            QString steps;
+            for (std::size_t i = 0; i < failing.size(); ++i)
+                steps += QStringLiteral("\n  %1. %2").arg(i + 1).arg(nameOf(failing[i]));
+            QFAIL(qPrintable(QStringLiteral("game %1 of seed %2 diverges; shortest sequence:%3"
+                                            "\n  window: %4\n  model:  %5")
+                                 .arg(games)
+                                 .arg(seed)
+                                 .arg(steps, describe(shown->real), describe(shown->model))));
+        }
+        played += int(run.delivered);
+        ++games;
+    }
+    qInfo("%d events in %d games", played, games);
+}
+
+QTEST_MAIN(tst_frmMainModel)
+#include "tst_frmmain_model.moc"
