@@ -78,12 +78,6 @@ QPixmap builtInPicture(const QString &path)
     return QPixmap::fromImage(imageFromNetpbm(data));
 }
 
-void announce(QWidget *widget)
-{
-    QAccessibleEvent event(widget, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
@@ -198,7 +192,16 @@ void frmMain::paintEvent(QPaintEvent *event)
 
 void frmMain::Form_Load()
 {
-    labTexto->setText(texts::kWelcome.toString());
+    showText(texts::kWelcome.toString());
+}
+
+// The buttons are described by the text they bring up: screen readers announce a change of the
+// focused control's description, while a change in a label out of focus goes unspoken.
+void frmMain::showText(const QString &text)
+{
+    labTexto->setText(text);
+    cmdRegistrar->setAccessibleDescription(text);
+    cmdSys->setAccessibleDescription(text);
 }
 
 void frmMain::cmdRegistrar_Click()
@@ -216,7 +219,7 @@ void frmMain::startDraw()
     TimerCount->start();
     cmdRegistrar->setText(texts::kCaptionRegister.toString());
     cmdSys->setText(texts::kCaptionExit.toString());
-    labTexto->setText(texts::kPrompt.toString());
+    showText(texts::kPrompt.toString());
 }
 
 void frmMain::registerMark()
@@ -235,8 +238,7 @@ void frmMain::finishDraw()
     cmdRegistrar->setText(texts::kCaptionStart.toString());
     labTítulo->setText(texts::kTitleAnswer.toString());
     const oracle::ComputedFigure figure = oracle::ComputeFigureKey(Marks);
-    labTexto->setText(fromUtf8(oracle::ComposeAnswer(figure.figureKey, figure.rawKey)));
-    announce(labTexto);
+    showText(fromUtf8(oracle::ComposeAnswer(figure.figureKey, figure.rawKey)));
 }
 
 void frmMain::TimerCount_Timer()
@@ -253,7 +255,7 @@ void frmMain::cmdSys_Click()
     ++IntroPage;
     if (IntroPage > kIntroPageCount)
         return; // cannot happen: the last page arms the exit
-    labTexto->setText(texts::kIntroPages[IntroPage - 1].toString());
+    showText(texts::kIntroPages[IntroPage - 1].toString());
     if (IntroPage == kIntroPageCount)
         cmdSys->setText(texts::kCaptionExit.toString());
 }

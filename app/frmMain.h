@@ -43,6 +43,7 @@ protected:
 
 private:
     void Form_Load();
+    void showText(const QString &text);
     void createControls();
     void chooseFonts();
     void checkTextFont();

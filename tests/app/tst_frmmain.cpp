@@ -286,30 +286,32 @@ void tst_frmMain::closeBoxEndsTheGameMidDraw()
 }
 
 namespace {
-QList<QAccessible::Event> alertsOnText;
+// The descriptions that reach a screen reader, as it would hear them.
+QStringList spokenDescriptions;
 QObject *watched = nullptr;
 void recordAccessibility(QAccessibleEvent *event)
 {
-    if (event->object() == watched && event->type() == QAccessible::Alert)
-        alertsOnText.append(event->type());
+    if (event->object() == watched && event->type() == QAccessible::DescriptionChanged)
+        spokenDescriptions.append(event->accessibleInterface()->text(QAccessible::Description));
 }
 } // namespace
 
 void tst_frmMain::screenReadersSeeTheWindow()
 {
     Window w;
-    auto name = [](QObject *object) {
-        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    auto text = [](QObject *object, QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(object)->text(kind);
     };
-    QCOMPARE(name(w.registrar()), QStringLiteral("Começar"));
-    QCOMPARE(name(w.sys()), QStringLiteral("Avançar >"));
-    QCOMPARE(name(w.title()), QStringLiteral("Vadelume"));
-    QCOMPARE(name(w.text()), kWelcome);
-    QVERIFY(!name(w.logo()).isEmpty());
-    QVERIFY(
-        !QAccessible::queryAccessibleInterface(w.logo())->text(QAccessible::Description).isEmpty());
+    QCOMPARE(text(w.registrar(), QAccessible::Name), QStringLiteral("Começar"));
+    QCOMPARE(text(w.sys(), QAccessible::Name), QStringLiteral("Avançar >"));
+    QCOMPARE(text(w.title(), QAccessible::Name), QStringLiteral("Vadelume"));
+    QCOMPARE(text(w.text(), QAccessible::Name), kWelcome);
+    QVERIFY(!text(w.logo(), QAccessible::Name).isEmpty());
+    QVERIFY(!text(w.logo(), QAccessible::Description).isEmpty());
+    // The focused button leads to the text it brings up.
+    QCOMPARE(text(w.registrar(), QAccessible::Description), kWelcome);
 
-    watched = w.text();
+    watched = w.registrar();
     QAccessible::installUpdateHandler(recordAccessibility);
     // As when a screen reader is listening: the platform then passes events on.
     QPlatformAccessibility *platform =
@@ -319,10 +321,10 @@ void tst_frmMain::screenReadersSeeTheWindow()
     w.clickRegistrar();
     for (int mark = 0; mark < 7; ++mark)
         w.clickRegistrar();
-    QVERIFY(alertsOnText.isEmpty());
+    QCOMPARE(spokenDescriptions, QStringList{kPrompt});
     w.clickRegistrar();
-    QCOMPARE(alertsOnText.size(), 1);
-    QCOMPARE(name(w.text()), answerFor("2222"));
+    QCOMPARE(spokenDescriptions, (QStringList{kPrompt, answerFor("2222")}));
+    QCOMPARE(text(w.text(), QAccessible::Name), answerFor("2222"));
     QAccessible::installUpdateHandler(nullptr);
 }
 
