@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "identity.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QScreen>
@@ -70,6 +72,7 @@ class tst_frmMain : public QObject
 
 private slots:
     void startsWithTheWelcome();
+    void carriesItsIdentity();
     void placesEachControl_data();
     void placesEachControl();
     void isAFixedToolWindowWithIcon();
@@ -101,6 +104,16 @@ void tst_frmMain::startsWithTheWelcome()
     QCOMPARE(title.style(), QFont::StyleNormal);
     QCOMPARE(w.title()->font().weight(), QFont::Normal);
     QVERIFY(!title.underline() && !title.strikeOut());
+}
+
+void tst_frmMain::carriesItsIdentity()
+{
+    QCOMPARE(QString::fromUtf8(identity::kName), QStringLiteral("Vadelume"));
+    QCOMPARE(QString::fromUtf8(identity::kVersionText), QStringLiteral("1.00.0001"));
+    const QString description = QStringLiteral("Jogo de Advinhação por oráculo.");
+    QCOMPARE(QString::fromUtf8(identity::kDescription), description);
+    Window w;
+    QCOMPARE(w.form->accessibleDescription(), description);
 }
 
 void tst_frmMain::placesEachControl_data()

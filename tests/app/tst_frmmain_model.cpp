@@ -13,7 +13,16 @@
 
 namespace {
 
-enum class Event { RegistrarMouse, RegistrarSpace, RegistrarAlt, SysMouse, SysSpace, SysAlt, Tick };
+enum class Event {
+    RegistrarMouse,
+    RegistrarSpace,
+    RegistrarAlt,
+    SysMouse,
+    SysSpace,
+    SysAlt,
+    Tick,
+    CloseBox
+};
 
 const char *nameOf(Event event)
 {
@@ -32,6 +41,8 @@ const char *nameOf(Event event)
         return "alt+accelerator of cmdSys";
     case Event::Tick:
         return "tick";
+    case Event::CloseBox:
+        return "close box";
     }
     return "?";
 }
@@ -67,12 +78,16 @@ public:
     {
         if (shown.ended)
             return;
-        if (event == Event::Tick)
+        if (event == Event::Tick) {
             ticks += shown.ticking ? 1 : 0;
-        else if (onRegistrar(event))
+        } else if (event == Event::CloseBox) {
+            shown.ended = true;
+            shown.ticking = false;
+        } else if (onRegistrar(event)) {
             pressRegistrar();
-        else
+        } else {
             pressSys(event);
+        }
     }
 
 private:
@@ -197,6 +212,9 @@ private:
             if (w.timer()->isActive())
                 w.tick();
             break;
+        case Event::CloseBox:
+            w.form->close();
+            break;
         }
     }
 
@@ -231,6 +249,7 @@ std::vector<Event> randomGame(std::mt19937_64 &random, std::size_t length)
 {
     const double tickShare = std::uniform_real_distribution<double>(0.05, 0.9)(random);
     const double sysShare = std::uniform_real_distribution<double>(0.005, 0.1)(random);
+    const double closeShare = 0.002;
     std::uniform_real_distribution<double> roll(0.0, 1.0);
     std::uniform_int_distribution<std::size_t> way(0, 2);
     constexpr std::array registrar{Event::RegistrarMouse, Event::RegistrarSpace,
@@ -241,7 +260,9 @@ std::vector<Event> randomGame(std::mt19937_64 &random, std::size_t length)
     events.reserve(length);
     while (events.size() < length) {
         const double r = roll(random);
-        if (r < tickShare)
+        if (r < closeShare)
+            events.push_back(Event::CloseBox);
+        else if (r < tickShare)
             events.push_back(Event::Tick);
         else if (r < tickShare + sysShare)
             events.push_back(sys.at(way(random)));
