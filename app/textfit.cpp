@@ -5,14 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace textfit {
 
-bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text)
+QRect needed(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text)
 {
     const QFontMetrics metrics(font, device);
-    const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), box), flags, text.toString());
-    return needed.width() <= box.width() && needed.height() <= box.height();
+    return metrics.boundingRect(QRect(QPoint(0, 0), box), flags, text.toString());
+}
+
+bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text)
+{
+    const QRect extent = needed(font, device, box, flags, text);
+    return extent.width() <= box.width() && extent.height() <= box.height();
 }
 
 QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,
@@ -33,18 +39,37 @@ QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, 
 QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
                      QList<QStringView> texts, qreal smallest)
 {
+    constexpr qreal kStep = 0.5;
     // Trying the likeliest to overflow first rejects a size too large after one layout.
     texts = byLikelyLines(font, device, box.width(), std::move(texts));
-    constexpr qreal kStep = 0.5;
-    for (qreal size = font.pointSizeF(); size > smallest; size -= kStep) {
+    auto overflowAt = [&](qreal size) -> std::optional<QRect> {
         font.setPointSizeF(size);
-        const bool allFit = std::all_of(texts.begin(), texts.end(), [&](QStringView text) {
-            return fits(font, device, box, flags, text);
-        });
-        if (allFit)
-            return font;
+        for (QStringView text : texts) {
+            const QRect extent = needed(font, device, box, flags, text);
+            if (extent.width() > box.width() || extent.height() > box.height())
+                return extent;
+        }
+        return std::nullopt;
+    };
+
+    // Every size tried costs a font of its own, so go down by as much as the overflowing text
+    // says: its width grows with the size, and wrapped, so does its number of lines.
+    qreal size = font.pointSizeF();
+    qreal tooLarge = 0;
+    while (size > smallest) {
+        const std::optional<QRect> overflow = overflowAt(size);
+        if (!overflow)
+            break;
+        tooLarge = size;
+        qreal scale = qreal(box.width()) / overflow->width();
+        const qreal heightScale = qreal(box.height()) / overflow->height();
+        scale = std::min(scale, (flags & Qt::TextWordWrap) ? std::sqrt(heightScale) : heightScale);
+        size = std::max(smallest, std::min(size - kStep, std::floor(size * scale / kStep) * kStep));
     }
-    font.setPointSizeF(smallest);
+    // The jump may have passed sizes that fit: come back up while they do.
+    while (tooLarge > 0 && size + kStep < tooLarge && !overflowAt(size + kStep))
+        size += kStep;
+    font.setPointSizeF(size);
     return font;
 }
 

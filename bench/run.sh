@@ -27,6 +27,9 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
 out=$(mktemp -d)
+# One start-up of each first, not counted: the first run after a build reads from a cold cache.
+"$build/bench/first_frame" "$build/app/Vadelume" >/dev/null
+"$build/bench/first_frame" "$build/bench/plain_window" >/dev/null
 for _ in $(seq "$runs"); do
     "$build/bench/first_frame" "$build/app/Vadelume" >>"$out/game"
     "$build/bench/first_frame" "$build/bench/plain_window" >>"$out/plain"
