@@ -9,7 +9,6 @@
 #include "oracle/answer.h"
 #include "oracle/catalogue.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>

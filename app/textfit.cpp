@@ -8,18 +8,16 @@
 #include <optional>
 
 namespace textfit {
+namespace {
 
+// The room a text takes when laid out as the labels lay it out, in a box of this width.
 QRect needed(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text)
 {
     const QFontMetrics metrics(font, device);
     return metrics.boundingRect(QRect(QPoint(0, 0), box), flags, text.toString());
 }
 
-bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text)
-{
-    const QRect extent = needed(font, device, box, flags, text);
-    return extent.width() <= box.width() && extent.height() <= box.height();
-}
+} // namespace
 
 QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,
                                  QList<QStringView> texts)

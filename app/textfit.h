@@ -13,8 +13,6 @@ namespace textfit {
 inline constexpr int kWrappedFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 inline constexpr int kSingleLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
-bool fits(const QFont &font, const QPaintDevice *device, QSize box, int flags, QStringView text);
-
 // The texts in order of the lines they are likely to need at this font and width, most first:
 // an estimate from the average character width, which lays nothing out.
 QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,

@@ -96,11 +96,6 @@ private:
     int marks[8] = {};
     int pagesShown = 0;
 
-    static bool accelerated(Event event)
-    {
-        return event == Event::RegistrarAlt || event == Event::SysAlt;
-    }
-
     // Both captions of cmdRegistrar carry an accelerator, so every way of pressing it counts.
     void pressRegistrar()
     {
@@ -124,8 +119,8 @@ private:
 
     void pressSys(Event event)
     {
-        // "Avançar >" has no accelerator: Alt+A reaches nothing.
-        if (accelerated(event) && shown.sys != QStringLiteral("&Sair"))
+        // "Avançar >" has no accelerator: Alt+S reaches nothing until the exit is armed.
+        if (event == Event::SysAlt && shown.sys != QStringLiteral("&Sair"))
             return;
         if (shown.sys == QStringLiteral("&Sair")) {
             shown.ended = true;
