@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandbutton.h"
 
+#include <QKeyEvent>
 #include <QShortcutEvent>
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
@@ -17,4 +19,17 @@ bool CommandButton::event(QEvent *event)
         return true;
     }
     return QPushButton::event(event);
+}
+
+// Enter with a modifier is left to whatever it is a shortcut of. A key held down repeats, but it
+// is one press, as with Space.
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

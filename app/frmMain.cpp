@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
 #include "commandbutton.h"
 #include "identity.h"
-#include "netpbm.h"
+#include "pictures.h"
+#include "platform.h"
 #include "textfit.h"
 #include "texts.h"
+#include "twips.h"
 
 #include "oracle/answer.h"
 #include "oracle/catalogue.h"
@@ -12,26 +15,11 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
-#include <QResource>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
-
-// The layout was drawn in twips; 15 of them make one device-independent pixel.
-constexpr int kTwipsPerPixel = 15;
-
-struct Twips {
-    int left, top, width, height;
-    QRect toPixels() const
-    {
-        return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                height / kTwipsPerPixel};
-    }
-};
 
 constexpr Twips kClientArea{0, 0, 5895, 3960};
 constexpr Twips kTitlePlace{2520, 120, 2910, 360};
@@ -40,6 +28,7 @@ constexpr Twips kRegisterPlace{3240, 3480, 1215, 375};
 constexpr Twips kSysPlace{4560, 3480, 1215, 375};
 constexpr Twips kLogoPlace{120, 120, 2220, 3705};
 
+constexpr int kBaseDpi = 96;
 constexpr int kTickMilliseconds = 500;
 constexpr QStringView kTitleFamily = u"MS Sans Serif";
 constexpr qreal kTitlePointSize = 13.5;
@@ -70,30 +59,24 @@ QList<QStringView> viewsOf(const QStringList &strings)
     return {strings.begin(), strings.end()};
 }
 
-QPixmap builtInPicture(const QString &path)
+QRect pixelsOf(const Twips &place, const QWidget &window)
 {
-    // Without compression this reads the executable's own data, copying nothing.
-    const QByteArray data = QResource(path).uncompressedData();
-    return QPixmap::fromImage(imageFromNetpbm(data));
+    return place.toPixels(window.logicalDpiX(), window.logicalDpiY());
 }
 
 } // namespace
 
 frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, platform::mainWindowFlags())
     , m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(texts::kWindowCaption.toString());
-    QIcon icon;
-    for (const QString &size : {QStringLiteral("32"), QStringLiteral("16")})
-        icon.addPixmap(builtInPicture(QStringLiteral(":/icon-%1.pam").arg(size)));
-    setWindowIcon(icon);
     setAccessibleDescription(QString::fromUtf8(identity::kDescription));
-    setFixedSize(kClientArea.toPixels().size());
+    setFixedSize(pixelsOf(kClientArea, *this).size());
 
     createControls();
+    showPictures();
     chooseFonts();
     Form_Load();
     centreOnScreen();
@@ -105,31 +88,30 @@ void frmMain::createControls()
 {
     labTítulo = new QLabel(texts::kTitleAtStart.toString(), this);
     labTítulo->setObjectName(QStringLiteral("labTítulo"));
-    labTítulo->setGeometry(kTitlePlace.toPixels());
+    labTítulo->setGeometry(pixelsOf(kTitlePlace, *this));
     labTítulo->setTextFormat(Qt::PlainText);
     labTítulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     labTexto = new QLabel(texts::kTextPlaceholder.toString(), this);
     labTexto->setObjectName(QStringLiteral("labTexto"));
-    labTexto->setGeometry(kTextPlace.toPixels());
+    labTexto->setGeometry(pixelsOf(kTextPlace, *this));
     labTexto->setTextFormat(Qt::PlainText);
     labTexto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labTexto->setWordWrap(true);
 
     cmdRegistrar = new CommandButton(texts::kCaptionStart.toString(), this);
     cmdRegistrar->setObjectName(QStringLiteral("cmdRegistrar"));
-    cmdRegistrar->setGeometry(kRegisterPlace.toPixels());
+    cmdRegistrar->setGeometry(pixelsOf(kRegisterPlace, *this));
     connect(cmdRegistrar, &QPushButton::clicked, this, &frmMain::cmdRegistrar_Click);
 
     cmdSys = new CommandButton(texts::kCaptionNextPage.toString(), this);
     cmdSys->setObjectName(QStringLiteral("cmdSys"));
-    cmdSys->setGeometry(kSysPlace.toPixels());
+    cmdSys->setGeometry(pixelsOf(kSysPlace, *this));
     connect(cmdSys, &QPushButton::clicked, this, &frmMain::cmdSys_Click);
 
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
-    ImageLogo->setGeometry(kLogoPlace.toPixels());
-    ImageLogo->setPixmap(builtInPicture(QStringLiteral(":/logo.ppm")));
+    ImageLogo->setGeometry(pixelsOf(kLogoPlace, *this));
     ImageLogo->setScaledContents(true);
     ImageLogo->setAccessibleName(texts::kLogoName.toString());
     ImageLogo->setAccessibleDescription(texts::kLogoDescription.toString());
@@ -187,6 +169,27 @@ void frmMain::paintEvent(QPaintEvent *event)
         m_textFontCheckStarted = true;
         QTimer::singleShot(0, this, &frmMain::checkTextFont);
     }
+}
+
+// One device pixel of picture to each device pixel of its box, so that the pictures are as sharp
+// as the text.
+void frmMain::showPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    const qreal scale = ratio * logicalDpiX() / kBaseDpi;
+    if (scale == m_pictureScale)
+        return;
+    m_pictureScale = scale;
+    setWindowIcon(pictures::windowIcon(scale));
+    ImageLogo->setPixmap(pictures::logo(ImageLogo->size() * ratio, ratio));
+}
+
+bool frmMain::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal)
+        showPictures(); // the new screen may have another pixel density
+    return handled;
 }
 
 void frmMain::Form_Load()
@@ -268,8 +271,7 @@ void frmMain::endProgram()
     m_endProgram();
 }
 
-// A tool window does not count as the application's last window, so closing it must end the
-// game itself; nothing is saved and no game code runs.
+// Closing the window ends the game at once: nothing is saved and no game code runs.
 void frmMain::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
@@ -300,6 +302,12 @@ void frmMain::centreOnceFrameIsKnown()
 void frmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!m_nativeWindowAdjusted) {
+        m_nativeWindowAdjusted = true;
+        platform::adjustNativeWindow(*this);
+    }
+    // The focused button shows from the start that Space and Enter press it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     centreOnceFrameIsKnown();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "oracle/figure.h"
@@ -36,6 +37,7 @@ public slots:
     void TimerCount_Timer();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -45,6 +47,7 @@ private:
     void Form_Load();
     void showText(const QString &text);
     void createControls();
+    void showPictures();
     void chooseFonts();
     void checkTextFont();
     void startDraw();
@@ -68,6 +71,8 @@ private:
 
     std::function<void()> m_endProgram;
     bool m_centredWithFrame = false;
+    bool m_nativeWindowAdjusted = false;
+    qreal m_pictureScale = 0;     // of the pictures shown
     QStringList m_textLabelTexts; // everything labTexto can be given
     bool m_textFontCheckStarted = false;
 };

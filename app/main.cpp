@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
+#include "graphicalsession.h"
 #include "identity.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    GraphicalSessionCheck session;
     QApplication app(argc, argv);
+    session.passed();
     QCoreApplication::setApplicationName(QString::fromUtf8(identity::kName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::kVersionText));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(identity::kName));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QStringView>
@@ -37,12 +38,12 @@ inline constexpr QStringView kIntroPages[] = {
     u"\r\n\r\n"
     u"(... informações sobre o histórico clique em avançar...)",
     u"Como todo oráculo a Geomancia, nome original deste jogo, deve ser usado com cuidado. "
-    u"Fazer muitas perguntas no mesmo dia, ou perguntas fúteis, não adianta nada e só cansa "
-    u"quem pergunta, confundindo as respostas. Reserve o jogo para o que realmente importa. O "
-    u"método não revela nada além de quem pergunta: funciona como um espelho que se abre para "
-    u"o inconsciente, mostrando aquilo que você já traz dentro de si, e pode apenas indicar o "
-    u"futuro próximo, nunca o distante. Perguntas claras e sinceras, feitas de coração aberto, "
-    u"sempre recebem a sua devida resposta. (...Avançar...)",
+    u"Fazer muitas perguntas no mesmo dia, ou perguntas fúteis, não adianta nada: isso só "
+    u"cansa e confunde as respostas. Reserve o jogo para aquilo que de fato importa. O método "
+    u"revela somente quem consulta o oráculo. Ele é como um espelho que se abre para o "
+    u"inconsciente e mostra aquilo que você já traz dentro de si. Do futuro, ele pode indicar "
+    u"só o que está próximo, jamais o distante. Perguntas claras e sinceras, feitas de coração "
+    u"aberto, sempre recebem a resposta que merecem. (...Avançar...)",
     u"A palavra Geomancia é de origem grega e significa advinhação da terra, por motivos da "
     u"forma original deste jogo. Para maiores informações de como este jogo funciona por favor "
     u"ver arquivo Readme.",
@@ -51,5 +52,9 @@ inline constexpr QStringView kIntroPages[] = {
 inline constexpr QStringView kLogoName = u"Logotipo do Vadelume";
 inline constexpr QStringView kLogoDescription =
     u"Um rosto em tons de azul sobre fundo vermelho-escuro.";
+
+// Printed instead of opening the window where there is no window system to open it on.
+inline constexpr QStringView kNoGraphicalSession =
+    u"Vadelume: o jogo precisa de uma sessão gráfica (X11 ou Wayland) e não encontrou nenhuma.";
 
 } // namespace texts

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the pictures from their sources in src/; run after editing a source, and commit both.
-# Needs librsvg2-bin and imagemagick.
+# Needs librsvg2-bin, imagemagick, g++ and qt6-base-dev.
 set -euo pipefail
 cd "$(dirname "$0")"
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 
 # The logo has no transparency: 24 bits, flattened on the ground's darkest red.
+flatten=(-background '#2a0407' -alpha remove -alpha off)
 rsvg-convert -w 144 -h 243 src/logo.svg -o "$tmp/logo.png"
-convert "$tmp/logo.png" -background '#2a0407' -alpha remove -alpha off -strip PNG24:logo.png
+convert "$tmp/logo.png" "${flatten[@]}" -strip PNG24:logo.png
 
 # The window icon: 16 colours at 32 and 16 pixels, and the same pair as a Windows icon.
 rsvg-convert -w 32 -h 32 src/icon.svg -o "$tmp/icon-32.png"
@@ -24,9 +26,23 @@ for size in 48 64 128; do
     convert "$tmp/icon-$size.png" -strip hicolor/icon-$size.png
 done
 
-# What the executable carries: the same pictures as uncompressed Netpbm images, shown without
-# a decoder.
-convert logo.png -depth 8 PPM:logo.ppm
-for size in 16 32; do
-    convert icon-$size.png -depth 8 -define pam:tupletype=RGB_ALPHA PAM:icon-$size.pam
+# What the executable carries, as uncompressed Netpbm images shown without a decoder: the logo
+# at the size it is shown (148 x 247 at 1x), the window icon at 16 and 32 pixels, each for the
+# device pixel ratios desktops use, named by the ratio in percent. At 1x the logo is the picture
+# above as the window used to stretch it, and the icon is the 16-colour pair.
+pam=(-depth 8 -define pam:tupletype=RGB_ALPHA)
+mkdir -p scaled
+g++ -std=c++17 -fPIC src/smooth-scale.cpp -o "$tmp/smooth-scale" $(pkg-config --cflags --libs Qt6Gui)
+"$tmp/smooth-scale" logo.png scaled/logo-100.ppm 148 247
+for size in 16 32; do convert icon-$size.png "${pam[@]}" PAM:scaled/icon-$size-100.pam; done
+for percent in 125 150 200 300; do
+    across=$(( (148 * percent + 50) / 100 )) down=$(( (247 * percent + 50) / 100 ))
+    rsvg-convert -w $across -h $down src/logo.svg -o "$tmp/logo.png"
+    convert "$tmp/logo.png" "${flatten[@]}" -depth 8 PPM:scaled/logo-$percent.ppm
+    for size in 16 32; do
+        pixels=$(( size * percent / 100 )) source=src/icon.svg
+        [ "$pixels" -gt 24 ] || source=src/icon-16.svg # the simpler drawing reads better small
+        rsvg-convert -w $pixels -h $pixels $source -o "$tmp/icon.png"
+        convert "$tmp/icon.png" "${pam[@]}" PAM:scaled/icon-$size-$percent.pam
+    done
 done

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sanitized build instruments the whole tree, and any report stops the program.
 if(VADELUME_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version lives in project(); the text form the game shows is derived here:
 # 1.0.0.1 becomes "1.00.0001" (major, minor in two digits, build in four).
 function(vadelume_pad out value width)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the game's .deb in build-package/ and checks the desktop files, the
 # package, the hardening of the executable and the Windows resource. Any failing check fails.
 set -euo pipefail
@@ -28,8 +29,8 @@ dpkg-deb -c "$deb" | grep ' ./usr/games/Vadelume$' >/dev/null || { echo "no /usr
 
 step lintian
 # Run as root here; lintian only warns about that.
-lintian --fail-on error --info "$deb"
-echo "ok: no error"
+lintian --fail-on error,warning --info "$deb"
+echo "ok: no error, no warning"
 
 step hardening-check
 # Debian 12's C start-up files carry no control-flow marking, so no program on it can pass that
@@ -38,6 +39,28 @@ unpacked=$(mktemp -d); trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 hardening-check --nocfprotection "$build/app/Vadelume" "$unpacked/usr/games/Vadelume"
 file "$unpacked/usr/games/Vadelume" | grep ', stripped' >/dev/null || { echo "packaged binary not stripped"; exit 1; }
+
+step "no RPATH, and no library from outside the system's library folders"
+for binary in "$build/app/Vadelume" "$unpacked/usr/games/Vadelume"; do
+    if readelf -d "$binary" | grep -E 'RPATH|RUNPATH'; then
+        echo "$binary carries a library search path"; exit 1
+    fi
+done
+echo "ok: neither the built nor the packaged executable has RPATH or RUNPATH"
+# Started from a scratch folder, headless: every library the loader probes or maps must come from
+# /lib or /usr/lib, never from the folder the game was started in.
+scratch=$(mktemp -d)
+(cd "$scratch" && LD_DEBUG=libs LD_DEBUG_OUTPUT="$scratch/loader" QT_QPA_PLATFORM=offscreen \
+    exec "$unpacked/usr/games/Vadelume") &
+game=$!
+sleep 2
+mapped=$(awk '$6 ~ /\.so/ {print $6}' /proc/$game/maps | sort -u)
+kill $game; wait $game 2>/dev/null || true
+probed=$(cat "$scratch"/loader.* | sed -n 's/.*trying file=//p' | sort -u)
+outside=$(printf '%s\n%s\n' "$mapped" "$probed" | grep -v '^$' | grep -vE '^/(usr/)?lib/' || true)
+rm -rf "$scratch"
+[ -z "$outside" ] || { echo "libraries from outside the system's folders:"; echo "$outside"; exit 1; }
+echo "ok: $(wc -l <<<"$mapped") libraries mapped and $(wc -l <<<"$probed") probed, all under /lib or /usr/lib"
 
 step Windows resource
 bash scripts/check-windows-rc.sh "$build"

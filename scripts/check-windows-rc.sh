@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the game's generated Windows resource with mingw-w64's windres, reads its version
 # strings back and compares them with what the executable must carry.
 #   check-windows-rc.sh BUILD_DIR
@@ -31,6 +32,7 @@ expect 'VALUE "FileVersion", "1.00.0001"'
 expect 'VALUE "ProductVersion", "1.00.0001"'
 expect 'VALUE "ProductName", "Vadelume"'
 expect 'VALUE "InternalName", "Vadelume"'
+expect 'VALUE "LegalCopyright", L"\251 2026 Os desenvolvedores do Vadelume. Licen\347a GNU GPL, vers\343o 3 ou posterior."'
 expect 'VALUE "OriginalFilename", "Vadelume.exe"'
 expect 'VALUE "Translation", 0x416, 1200'
 expect 'LANGUAGE 22, 1'

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages the game needs to be built, and those its tests need besides.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
 test_packages=(libgtest-dev qt6-base-private-dev)
@@ -5,3 +6,11 @@ test_packages=(libgtest-dev qt6-base-private-dev)
 # mingw-w64's windres with the Windows headers.
 package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian devscripts
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+# The window managers of the common desktops and the tools that drive them under Xvfb.
+desktop_packages=(dbus xvfb openbox xfwm4 xfconf metacity kwin-x11 libkf5globalaccel-bin fluxbox x11-utils x11-apps xdotool wmctrl)
+# The Windows build: mingw-w64's posix-thread compilers, the sources of Qt (through apt-get
+# source) and of GoogleTest, NSIS for the installer; Wine to run it all.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis)
+# The checks read the exe with pefile and icoutils, and the window with tesseract.
+wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
+    python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)

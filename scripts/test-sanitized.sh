@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitized/ and
 # runs every test there. Any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/build-folder.sh
+usable_build_folder build-sanitized
 bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}"
 cmake -S . -B build-sanitized -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADELUME_SANITIZE=ON \
     -DVADELUME_WARNINGS_AS_ERRORS=ON

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window.h"
 
 #include "identity.h"
@@ -42,7 +43,7 @@ char *toString(const Screen &s)
                  s.ticking ? QStringLiteral("ticking") : QStringLiteral("idle")));
 }
 
-enum class Input { Mouse, Space, Accelerator };
+enum class Input { Mouse, Space, Enter, KeypadEnter, Accelerator };
 
 void press(const Window &w, QPushButton *button, Input input)
 {
@@ -53,6 +54,14 @@ void press(const Window &w, QPushButton *button, Input input)
     case Input::Space:
         button->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        break;
+    case Input::Enter:
+        button->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
+    case Input::KeypadEnter:
+        button->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         break;
     case Input::Accelerator: {
         // The letter after the ampersand, as the user reads it underlined.
@@ -75,7 +84,8 @@ private slots:
     void carriesItsIdentity();
     void placesEachControl_data();
     void placesEachControl();
-    void isAFixedToolWindowWithIcon();
+    void isAFixedWindowWithCaptionAndCloseBox();
+    void showsTheIcon();
     void opensCentredWithFocusOnTheStartButton();
     void drawGoesThroughItsStates();
     void answersFromTheTickParity_data();
@@ -83,6 +93,9 @@ private slots:
     void drawsFollowOneAnother();
     void everyPressCounts_data();
     void everyPressCounts();
+    void enterHeldDownIsOnePress();
+    void enterWithAModifierIsNoPress();
+    void focusedButtonShowsItsFocus();
     void exitButtonEndsTheGameMidDraw();
     void closeBoxEndsTheGameMidDraw();
     void screenReadersSeeTheWindow();
@@ -138,23 +151,33 @@ void tst_frmMain::placesEachControl()
     QCOMPARE(control->parentWidget(), w.form.get());
 }
 
-void tst_frmMain::isAFixedToolWindowWithIcon()
+// A normal window, which desktops list in the taskbar and Alt+Tab; on Windows, a tool window
+// that asks to be listed.
+void tst_frmMain::isAFixedWindowWithCaptionAndCloseBox()
 {
     Window w;
     const Qt::WindowFlags flags = w.form->windowFlags();
+#ifdef Q_OS_WIN
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+#else
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+#endif
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.form->minimumSize(), QSize(393, 264));
     QCOMPARE(w.form->maximumSize(), QSize(393, 264));
+}
 
+void tst_frmMain::showsTheIcon()
+{
+    Window w;
     const QList<QSize> iconSizes = w.form->windowIcon().availableSizes();
-    QVERIFY(iconSizes.contains(QSize(16, 16)));
-    QVERIFY(iconSizes.contains(QSize(32, 32)));
-
-    QCOMPARE(w.logo()->pixmap().size(), QSize(144, 243));
+    QCOMPARE(iconSizes, (QList<QSize>{{16, 16}, {32, 32}}));
+    QCOMPARE(w.logo()->pixmap().size(), QSize(148, 247));
     QVERIFY(w.logo()->hasScaledContents());
 }
 
@@ -249,6 +272,8 @@ void tst_frmMain::everyPressCounts_data()
     QTest::addColumn<Input>("input");
     QTest::newRow("mouse") << Input::Mouse;
     QTest::newRow("space on the focused button") << Input::Space;
+    QTest::newRow("enter on the focused button") << Input::Enter;
+    QTest::newRow("keypad enter on the focused button") << Input::KeypadEnter;
     QTest::newRow("alt and the accelerator") << Input::Accelerator;
 }
 
@@ -267,6 +292,49 @@ void tst_frmMain::everyPressCounts()
 
     press(w, w.sys(), input);
     QCOMPARE(w.endCalls, 1);
+}
+
+// A held key repeats its press; the button takes it once, as it takes a held Space.
+void tst_frmMain::enterHeldDownIsOnePress()
+{
+    Window w;
+    w.showActive();
+    QTest::keyPress(w.registrar(), Qt::Key_Return);
+    for (int repeat = 0; repeat < 8; ++repeat) {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(w.registrar(), &repeated);
+    }
+    QTest::keyRelease(w.registrar(), Qt::Key_Return);
+    QCOMPARE(w.registrar()->text(), QStringLiteral("&Registrar"));
+    QCOMPARE(w.text()->text(), kPrompt);
+}
+
+void tst_frmMain::enterWithAModifierIsNoPress()
+{
+    Window w;
+    w.showActive();
+    for (const Qt::KeyboardModifier modifier :
+         {Qt::AltModifier, Qt::ControlModifier, Qt::ShiftModifier})
+        QTest::keyClick(w.registrar(), Qt::Key_Return, modifier);
+    QCOMPARE(w.registrar()->text(), QStringLiteral("&Começar"));
+}
+
+// The focused button is drawn apart from the other from the first frame on, and the mark follows
+// the focus.
+void tst_frmMain::focusedButtonShowsItsFocus()
+{
+    Window w;
+    w.showActive();
+    QCOMPARE(w.sys()->text(), QStringLiteral("Avançar >"));
+    auto look = [](QPushButton *button) {
+        return button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Same size and a caption each; their frames differ only by the focus.
+    const QImage focusedStart = look(w.registrar()), plainSys = look(w.sys());
+    w.sys()->setFocus(Qt::TabFocusReason);
+    const QImage plainStart = look(w.registrar()), focusedSys = look(w.sys());
+    QVERIFY(focusedStart != plainStart);
+    QVERIFY(focusedSys != plainSys);
 }
 
 void tst_frmMain::exitButtonEndsTheGameMidDraw()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window against a reference model of what a user can observe, under long random sequences
 // of input. Set VADELUME_MODEL_SEED to replay one seed.
 
@@ -16,9 +17,13 @@ namespace {
 enum class Event {
     RegistrarMouse,
     RegistrarSpace,
+    RegistrarEnter,
+    RegistrarKeypadEnter,
     RegistrarAlt,
     SysMouse,
     SysSpace,
+    SysEnter,
+    SysKeypadEnter,
     SysAlt,
     Tick,
     CloseBox
@@ -31,12 +36,20 @@ const char *nameOf(Event event)
         return "click cmdRegistrar";
     case Event::RegistrarSpace:
         return "space on cmdRegistrar";
+    case Event::RegistrarEnter:
+        return "enter on cmdRegistrar";
+    case Event::RegistrarKeypadEnter:
+        return "keypad enter on cmdRegistrar";
     case Event::RegistrarAlt:
         return "alt+accelerator of cmdRegistrar";
     case Event::SysMouse:
         return "click cmdSys";
     case Event::SysSpace:
         return "space on cmdSys";
+    case Event::SysEnter:
+        return "enter on cmdSys";
+    case Event::SysKeypadEnter:
+        return "keypad enter on cmdSys";
     case Event::SysAlt:
         return "alt+accelerator of cmdSys";
     case Event::Tick:
@@ -50,6 +63,7 @@ const char *nameOf(Event event)
 bool onRegistrar(Event event)
 {
     return event == Event::RegistrarMouse || event == Event::RegistrarSpace ||
+           event == Event::RegistrarEnter || event == Event::RegistrarKeypadEnter ||
            event == Event::RegistrarAlt;
 }
 
@@ -196,6 +210,16 @@ private:
             button->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             break;
+        case Event::RegistrarEnter:
+        case Event::SysEnter:
+            button->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case Event::RegistrarKeypadEnter:
+        case Event::SysKeypadEnter:
+            button->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            break;
         case Event::RegistrarAlt:
             QTest::keyClick(w.form.get(), onRegistrarLetter(w), Qt::AltModifier);
             break;
@@ -246,10 +270,12 @@ std::vector<Event> randomGame(std::mt19937_64 &random, std::size_t length)
     const double sysShare = std::uniform_real_distribution<double>(0.005, 0.1)(random);
     const double closeShare = 0.002;
     std::uniform_real_distribution<double> roll(0.0, 1.0);
-    std::uniform_int_distribution<std::size_t> way(0, 2);
     constexpr std::array registrar{Event::RegistrarMouse, Event::RegistrarSpace,
+                                   Event::RegistrarEnter, Event::RegistrarKeypadEnter,
                                    Event::RegistrarAlt};
-    constexpr std::array sys{Event::SysMouse, Event::SysSpace, Event::SysAlt};
+    constexpr std::array sys{Event::SysMouse, Event::SysSpace, Event::SysEnter,
+                             Event::SysKeypadEnter, Event::SysAlt};
+    std::uniform_int_distribution<std::size_t> way(0, registrar.size() - 1);
 
     std::vector<Event> events;
     events.reserve(length);
@@ -303,11 +329,11 @@ void tst_frmMainModel::matchesTheModel_data()
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");
     if (const QByteArray replay = qgetenv("VADELUME_MODEL_SEED"); !replay.isEmpty()) {
-        QTest::newRow("replay") << replay.toULongLong() << 25000;
+        QTest::newRow("replay") << replay.toULongLong() << VADELUME_MODEL_EVENTS;
         return;
     }
     for (const quint64 seed : {20261218ULL, 1ULL, 42ULL, 777ULL, 31337ULL})
-        QTest::addRow("seed %llu", seed) << seed << 25000;
+        QTest::addRow("seed %llu", seed) << seed << VADELUME_MODEL_EVENTS;
 }
 
 void tst_frmMainModel::matchesTheModel()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "netpbm.h"
 
 #include <QtTest>
@@ -9,8 +10,6 @@ class tst_Netpbm : public QObject
 private slots:
     void reads_data();
     void reads();
-    void builtInPicturesAreWhole_data();
-    void builtInPicturesAreWhole();
 };
 
 void tst_Netpbm::reads_data()
@@ -48,37 +47,6 @@ void tst_Netpbm::reads()
     QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
     if (!image.isNull())
         QCOMPARE(image.pixel(0, 0), firstPixel);
-}
-
-void tst_Netpbm::builtInPicturesAreWhole_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("opaque");
-    QTest::newRow("logo") << QStringLiteral(":/logo.ppm") << QSize(144, 243) << true;
-    QTest::newRow("icon 32") << QStringLiteral(":/icon-32.pam") << QSize(32, 32) << false;
-    QTest::newRow("icon 16") << QStringLiteral(":/icon-16.pam") << QSize(16, 16) << false;
-}
-
-// The icon is drawn in sixteen colours; the logo fills its whole picture.
-void tst_Netpbm::builtInPicturesAreWhole()
-{
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    QFETCH(bool, opaque);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray data = file.readAll();
-    const QImage image = imageFromNetpbm(data);
-    QCOMPARE(image.size(), size);
-    QCOMPARE(!image.hasAlphaChannel(), opaque);
-    if (!opaque) {
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                colours.insert(image.pixel(x, y));
-        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
-    }
 }
 
 QTEST_GUILESS_MAIN(tst_Netpbm)

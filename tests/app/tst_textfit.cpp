@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window.h"
 
 #include "oracle/answer.h"
 #include "oracle/catalogue.h"
 
 #include <QImage>
+
+#include <cmath>
 
 namespace {
 
@@ -28,7 +31,9 @@ QSize inkedExtent(const QLabel *like, const QString &text, const QFont &font)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != ground)
                 extent = extent.expandedTo(QSize(x + 1, y + 1));
-    return extent;
+    // In the label's own pixels, a partly inked one counting whole.
+    const qreal ratio = image.devicePixelRatio();
+    return {int(std::ceil(extent.width() / ratio)), int(std::ceil(extent.height() / ratio))};
 }
 
 QSize inkedExtent(const QLabel *like, const QString &text)
@@ -49,7 +54,9 @@ QList<std::pair<QString, QString>> textsOfTheTextLabel()
     w.clickRegistrar();
     shown.append({QStringLiteral("prompt"), w.text()->text()});
     for (const auto &entry : oracle::kFigureCatalogue) {
-        const auto answer = oracle::ComposeAnswer(entry.key, " " + std::string(entry.key));
+        std::string rawKey(1, ' ');
+        rawKey += entry.key;
+        const auto answer = oracle::ComposeAnswer(entry.key, rawKey);
         shown.append({QString::fromUtf8(entry.key.data(), 4), QString::fromStdString(answer)});
     }
     return shown;

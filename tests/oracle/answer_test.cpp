@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "oracle/answer.h"
 #include "oracle/catalogue.h"
 #include "oracle/figure.h"

@@ -1,0 +1,15 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The one source file that differs from system to system: what the game's window asks of the
+# window system beyond Qt's own flags.
+function(vadelume_add_platform_seam target)
+    if(WIN32)
+        target_sources(${target} PRIVATE platform_windows.cpp)
+    else()
+        # X11's Motif hints, set through libxcb, which Qt's X11 support already loads.
+        find_path(XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
+        find_library(XCB_LIBRARY xcb REQUIRED)
+        target_sources(${target} PRIVATE platform_x11.cpp)
+        target_include_directories(${target} SYSTEM PRIVATE ${XCB_INCLUDE_DIR})
+        target_link_libraries(${target} PRIVATE ${XCB_LIBRARY})
+    endif()
+endfunction()
