@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // first_frame PROGRAM: starts PROGRAM on the X display and prints, on one line, the milliseconds
 // from exec to the first change on the screen, and the program's peak resident memory in KiB a
 // second later. Meant for an X server with nothing else drawing on it (Xvfb, no window manager):

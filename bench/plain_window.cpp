@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: a plain Qt window with one label and one push button.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // timing_probe ticks|idle: measures the game's window from inside its own event loop.
 //   ticks: starts a draw and prints each of 120 ticks' deviation from its 500 ms grid point (ms).
 //   idle:  prints how often the event loop woke up over 10 s with no draw, then over 10 s of a

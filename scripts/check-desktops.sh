@@ -113,9 +113,18 @@ check_under() {
     clients=$(root_prop _NET_CLIENT_LIST)
     [[ $clients == *"$window"* ]] && ok "listed among the manager's clients" || fail "not a client: $clients"
 
-    # Alt+Tab from the covering window brings the game back.
-    xdotool keydown alt key Tab sleep 0.3 keyup alt
-    if wait_for 5 test "$(active_window)" = "$window"; then
+    # Alt+Tab from the covering window brings the game back. A busy manager may miss a press
+    # made before it has settled on the cover: then the cover still has the focus, and the
+    # press is made again.
+    local tries=0
+    until [ $tries -ge 3 ] || [ "$(active_window)" = "$window" ]; do
+        [ "$(active_window)" = "$cover" ] || break
+        sleep 0.5
+        xdotool keydown alt key Tab sleep 0.3 keyup alt
+        wait_for 3 test "$(active_window)" = "$window"
+        tries=$((tries + 1))
+    done
+    if [ "$(active_window)" = "$window" ]; then
         ok "Alt+Tab from the covering window activates the game"
     else
         fail "Alt+Tab activated $(active_window), not the game"
