@@ -14,10 +14,14 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -143,13 +147,26 @@ void frmMain::chooseFonts()
     // Where the title's own font is missing, the window's font stands in for it: a second
     // family would cost another font file and another fallback search at start-up.
     QFont title = font();
-    if (QFontDatabase::hasFamily(kTitleFamily.toString()))
+    const bool ownFamily = QFontDatabase::hasFamily(kTitleFamily.toString());
+    if (ownFamily)
         title.setFamily(kTitleFamily.toString());
     title.setPointSizeF(kTitlePointSize);
     title.setWeight(QFont::Normal);
-    labTítulo->setFont(textfit::largestFitting(
-        title, this, labTítulo->size(), textfit::kSingleLineFlags,
-        {texts::kTitleAtStart, texts::kTitleAnswer}, kSmallestTextPointSize));
+    const QList<QStringView> titles{texts::kTitleAtStart, texts::kTitleAnswer};
+    // In the text's family, the title's size is about the text's, scaled by how much wider the
+    // box is than the widest title at the text's size: the search starts there.
+    qreal start = 0;
+    if (!ownFamily) {
+        const QFontMetricsF metrics(font(), this);
+        qreal widest = 0;
+        for (QStringView text : titles)
+            widest = std::max(widest, metrics.horizontalAdvance(text.toString()));
+        start = std::floor(font().pointSizeF() * labTítulo->width() / widest / textfit::kStep) *
+                textfit::kStep;
+    }
+    labTítulo->setFont(textfit::largestFitting(title, this, labTítulo->size(),
+                                               textfit::kSingleLineFlags, titles,
+                                               kSmallestTextPointSize, start));
 }
 
 void frmMain::checkTextFont()

@@ -2,14 +2,17 @@
 #include "frmMain.h"
 #include "graphicalsession.h"
 #include "identity.h"
+#include "platform.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::EarlyLoad earlyLoad;
     GraphicalSessionCheck session;
     QApplication app(argc, argv);
     session.passed();
+    earlyLoad.wait();
     QCoreApplication::setApplicationName(QString::fromUtf8(identity::kName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::kVersionText));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(identity::kName));

@@ -24,7 +24,7 @@ template <typename Fits> int smallestRenderingThat(Fits fits)
 
 QPixmap builtIn(const QString &path)
 {
-    // Without compression this reads the executable's own data, copying nothing.
+    // At 1x, stored without compression, this reads the executable's own data, copying nothing.
     const QByteArray data = QResource(path).uncompressedData();
     return QPixmap::fromImage(imageFromNetpbm(data));
 }

@@ -3,6 +3,8 @@
 
 #include <Qt>
 
+#include <thread>
+
 class QWidget;
 
 // What the game's window needs from the system it runs on, beyond what Qt says for every system:
@@ -15,5 +17,22 @@ Qt::WindowFlags mainWindowFlags();
 // Finishes the look the flags cannot express. Runs once the native window exists, before it is
 // first mapped.
 void adjustNativeWindow(QWidget &window);
+
+// Loads, on a thread of its own while Qt starts, what the window needs first and Qt loads only
+// when the window asks for it (on Linux, the system's font configuration), so that it is ready
+// by then. wait() (or the end of the object) waits for it.
+class EarlyLoad
+{
+public:
+    EarlyLoad();
+    ~EarlyLoad();
+    EarlyLoad(const EarlyLoad &) = delete;
+    EarlyLoad &operator=(const EarlyLoad &) = delete;
+
+    void wait();
+
+private:
+    std::thread m_loading;
+};
 
 } // namespace platform

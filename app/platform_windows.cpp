@@ -23,4 +23,9 @@ void adjustNativeWindow(QWidget &window)
                       GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_APPWINDOW);
 }
 
+// Windows' font database is the system's own and ready at once: nothing to load early.
+EarlyLoad::EarlyLoad() = default;
+EarlyLoad::~EarlyLoad() = default;
+void EarlyLoad::wait() {}
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <array>
@@ -52,6 +53,24 @@ void adjustNativeWindow(QWidget &window)
                         atom->atom, 32, std::uint32_t(hints.size()), hints.data());
     std::free(atom);
     xcb_flush(connection);
+}
+
+// Reading fontconfig's configuration is most of filling Qt's font database, which the window's
+// first step needs; fontconfig may be initialised from any thread, and Qt's own call then finds
+// the work done.
+EarlyLoad::EarlyLoad()
+    : m_loading([] { FcInit(); })
+{}
+
+EarlyLoad::~EarlyLoad()
+{
+    wait();
+}
+
+void EarlyLoad::wait()
+{
+    if (m_loading.joinable())
+        m_loading.join();
 }
 
 } // namespace platform

@@ -3,25 +3,39 @@
 
 #include <QFont>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QStringView>
 
 class QPaintDevice;
+class QRawFont;
 
 namespace textfit {
 
 // How the window's labels lay out their text: from the top left, wrapped at word boundaries.
 inline constexpr int kWrappedFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 inline constexpr int kSingleLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+// Font sizes are tried in steps of half a point.
+inline constexpr qreal kStep = 0.5;
 
-// The texts in order of the lines they are likely to need at this font and width, most first:
-// an estimate from the average character width, which lays nothing out.
+// A text laid out as a label lays it out with these flags, in a box of this width, with this
+// font: its extent is what QFontMetrics::boundingRect() gives with the QFont of that engine.
+struct Layout {
+    QRect extent;
+    int lines = 0;
+};
+Layout laidOut(const QRawFont &font, QSize box, int flags, QStringView text);
+
+// The texts in order of the lines they are likely to need at this font and width, most first,
+// the longer first among those alike: an estimate from the average character width, which lays
+// nothing out.
 QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,
                                  QList<QStringView> texts);
 
 // The largest size, in half points from the font's own size down to smallest, at which every
-// text fits in the box; smallest when even that is too large.
+// text fits in the box; smallest when even that is too large. The search begins at start (the
+// font's own size when 0): where the answer likely is, to try as few sizes as possible.
 QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
-                     QList<QStringView> texts, qreal smallest);
+                     QList<QStringView> texts, qreal smallest, qreal start = 0);
 
 } // namespace textfit

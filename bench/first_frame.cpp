@@ -50,9 +50,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: first_frame PROGRAM [ARG...]\n");
         return 2;
     }
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "first_frame: no X display\n");
+    // A server still closing the connections of the last program may refuse one for a moment.
+    xcb_connection_t *connection = nullptr;
+    int error = 0;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        connection = xcb_connect(nullptr, nullptr);
+        error = xcb_connection_has_error(connection);
+        if (!error)
+            break;
+        xcb_disconnect(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (error) {
+        std::fprintf(stderr, "first_frame: no X display (error %d)\n", error);
         return 2;
     }
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;

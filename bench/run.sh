@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the benchmarks and prints their tables; never part of the tests. About 15 minutes with
+# Runs the benchmarks and prints their tables; never part of the tests. About 20 minutes with
 # the default 151 rounds.
 #   bash bench/run.sh [ROUNDS]
 # Three programs are compared on a private Xvfb with nothing else on it: the game, a plain Qt
@@ -63,9 +63,10 @@ instructions() {
     # Up to the first frame: every dump until the first one its put-image call triggered.
     local first
     first=$(for dump in $(ls "$profile".* | sort -t. -k2 -n); do cat "$dump"; done | awk '
-        /^summary/ {s += $2}
+        /^summary/ && !done {s += $2}
         /^desc: Trigger: --dump-before/ {trigger = 1}
-        /^totals/ && trigger {print s; exit}')
+        /^totals/ && trigger && !done {first = s; done = 1}
+        END {print first}')
     echo "$first $now"
 }
 
@@ -79,10 +80,13 @@ read -r bound_first bound_idle < <(instructions "$bound")
 timed_rounds() {
     local label=$1
     for program in "$game" "$plain" "$bound"; do "$build/bench/first_frame" "$program" >/dev/null; done
-    for _ in $(seq "$rounds"); do
-        "$build/bench/first_frame" "$game" >>"$out/$label.game"
-        "$build/bench/first_frame" "$plain" >>"$out/$label.plain"
-        "$build/bench/first_frame" "$bound" >>"$out/$label.bound"
+    # The order turns from round to round, so that no program always follows the same one.
+    local names=(game plain bound) programs=("$game" "$plain" "$bound")
+    for round in $(seq "$rounds"); do
+        for step in 0 1 2; do
+            local i=$(((round + step) % 3))
+            "$build/bench/first_frame" "${programs[i]}" >>"$out/$label.${names[i]}"
+        done
     done
 }
 echo "Timing $rounds rounds without a session bus..."
@@ -104,12 +108,29 @@ stats() {
             h = 1.96 * sqrt(NR) / 2
             lo = int(NR / 2 - h); hi = int(NR / 2 + h + 1)
             if (lo < 1) lo = 1; if (hi > NR) hi = NR
-            printf "%.3f %.3f %.3f", m, v[lo], v[hi]
+            printf "%.3f %.3f %.3f\n", m, v[lo], v[hi]
         }'
 }
-# paired RATIO_FILE A B COLUMN: each round's A over B.
-paired() { paste -d' ' "$2" "$3" | awk -v c="$4" -v n="$(awk 'NR == 1 {print NF}' "$2")" \
-    '{print $c / $(c + n)}' >"$1"; }
+# ratio_of_medians A B COLUMN: A's median over B's, and its 95 % interval from 2000 resamplings
+# of the rounds.
+ratio_of_medians() {
+    paste -d' ' <(awk -v c="$3" '{print $c}' "$1") <(awk -v c="$3" '{print $c}' "$2") | awk '
+        function median(x, n,    i, j, t, y) {
+            for (i = 1; i <= n; i++) y[i] = x[i]
+            for (i = 2; i <= n; i++) { t = y[i]; for (j = i - 1; j >= 1 && y[j] > t; j--) y[j + 1] = y[j]; y[j + 1] = t }
+            return (n % 2) ? y[(n + 1) / 2] : (y[n / 2] + y[n / 2 + 1]) / 2
+        }
+        {a[NR] = $1; b[NR] = $2}
+        END {
+            srand(20261218)
+            for (r = 1; r <= 2000; r++) {
+                for (i = 1; i <= NR; i++) { k = int(rand() * NR) + 1; ra[i] = a[k]; rb[i] = b[k] }
+                q[r] = median(ra, NR) / median(rb, NR)
+            }
+            for (i = 2; i <= 2000; i++) { t = q[i]; for (j = i - 1; j >= 1 && q[j] > t; j--) q[j + 1] = q[j]; q[j + 1] = t }
+            printf "%.3f %.3f %.3f\n", median(a, NR) / median(b, NR), q[50], q[1951]
+        }'
+}
 
 printf '\n| Instructions (callgrind, millions) | Vadelume | Plain Qt window | Fixed fonts | Vadelume / fixed | Goal |\n|---|---|---|---|---|---|\n'
 printf '| to the first frame | %s | %s | %s | %s | <= 1.05 |\n' "$(millions "$game_first")" \
@@ -120,11 +141,10 @@ printf '| to idle | %s | %s | %s | %s | |\n' "$(millions "$game_idle")" "$(milli
 printf '\n| %d rounds, median [95%% interval] | Vadelume | Plain Qt window | Fixed fonts | Vadelume / plain | Goal |\n|---|---|---|---|---|---|\n' "$rounds"
 for label in nobus bus; do
     for column in 1 2; do
-        paired "$out/$label.ratio" "$out/$label.game" "$out/$label.plain" "$column"
         read -r gm glo ghi < <(stats "$out/$label.game" "$column")
         read -r pm plo phi < <(stats "$out/$label.plain" "$column")
         read -r bm blo bhi < <(stats "$out/$label.bound" "$column")
-        read -r rm rlo rhi < <(stats "$out/$label.ratio")
+        read -r rm rlo rhi < <(ratio_of_medians "$out/$label.game" "$out/$label.plain" "$column")
         if [ "$column" = 1 ]; then
             what="first frame (ms), $([ $label = bus ] && echo "with a session bus" || echo "no session bus")"
             goal=$([ $label = bus ] && echo "<= 1.08" || echo "<= 1.05")

@@ -5,11 +5,15 @@ function(vadelume_add_platform_seam target)
     if(WIN32)
         target_sources(${target} PRIVATE platform_windows.cpp)
     else()
-        # X11's Motif hints, set through libxcb, which Qt's X11 support already loads.
+        # X11's Motif hints, set through libxcb, and fontconfig's early start: both libraries
+        # Qt already loads.
         find_path(XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
         find_library(XCB_LIBRARY xcb REQUIRED)
+        find_package(Fontconfig REQUIRED)
+        find_package(Threads REQUIRED)
         target_sources(${target} PRIVATE platform_x11.cpp)
         target_include_directories(${target} SYSTEM PRIVATE ${XCB_INCLUDE_DIR})
-        target_link_libraries(${target} PRIVATE ${XCB_LIBRARY})
+        target_link_libraries(${target} PRIVATE ${XCB_LIBRARY} Fontconfig::Fontconfig
+            Threads::Threads)
     endif()
 endfunction()

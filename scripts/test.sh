@@ -11,4 +11,4 @@ bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}"
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVADELUME_WARNINGS_AS_ERRORS=ON
 cmake --build build-tests
-ctest --test-dir build-tests --output-on-failure --timeout 300
+ctest --test-dir build-tests --output-on-failure --timeout 300 --parallel "$(nproc)"

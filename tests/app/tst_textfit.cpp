@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window.h"
 
+#include "textfit.h"
+
 #include "oracle/answer.h"
 #include "oracle/catalogue.h"
 
+#include <QFontDatabase>
 #include <QImage>
+#include <QRawFont>
 
 #include <cmath>
 
@@ -75,6 +79,10 @@ private slots:
     void fontIsTheLargestThatFits();
     void titlesShowOnOneLine_data();
     void titlesShowOnOneLine();
+    void laysOutAsLabelsDo_data();
+    void laysOutAsLabelsDo();
+    void choosesAsAnExhaustiveSearch_data();
+    void choosesAsAnExhaustiveSearch();
 };
 
 void tst_TextFit::initTestCase()
@@ -140,6 +148,118 @@ void tst_TextFit::titlesShowOnOneLine()
     const QSize inked = inkedExtent(w.title(), title);
     QVERIFY(inked.width() <= w.title()->width());
     QVERIFY(inked.height() <= w.title()->height());
+}
+
+namespace {
+
+// The families a desktop may set for its text, at the sizes desktops set: upright, proportional,
+// scalable faces with letters (no symbols, no calligraphy: a face that comes only in italics).
+QList<QFont> desktopFonts()
+{
+    QList<QFont> fonts;
+    for (const QString &family : QFontDatabase::families(QFontDatabase::Latin)) {
+        const QStringList styles = QFontDatabase::styles(family);
+        const bool upright = std::any_of(styles.begin(), styles.end(), [&](const QString &style) {
+            return !QFontDatabase::italic(family, style);
+        });
+        if (!upright || QFontDatabase::isPrivateFamily(family) ||
+            QFontDatabase::isFixedPitch(family) || !QFontDatabase::isSmoothlyScalable(family) ||
+            family.contains(QLatin1String("Symbol")) || family.contains(QLatin1String("Math")))
+            continue;
+        for (const qreal points : {8.0, 9.0, 10.0, 11.0})
+            fonts.append(QFont(family, -1)), fonts.last().setPointSizeF(points);
+    }
+    return fonts;
+}
+
+QString nameOf(const QFont &font)
+{
+    return QStringLiteral("%1 %2").arg(font.family()).arg(font.pointSizeF());
+}
+
+// The largest size in half points, from the font's own down to 7, at which every text fits,
+// trying each size in turn with the font the labels draw with.
+qreal exhaustiveFit(QFont font, const QWidget *device, QSize box, int flags,
+                    const QStringList &shown)
+{
+    for (qreal size = font.pointSizeF(); size > 7.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font, device);
+        const bool all = std::all_of(shown.begin(), shown.end(), [&](const QString &text) {
+            const QRect extent = metrics.boundingRect(QRect(QPoint(), box), flags, text);
+            return extent.width() <= box.width() && extent.height() <= box.height();
+        });
+        if (all)
+            return size;
+    }
+    return 7.0;
+}
+
+} // namespace
+
+// The fitting measures with raw copies of the fonts' engines, laid out by hand as QPainter lays
+// out a label's text: the boxes must be those QFontMetrics gives for the same font.
+void tst_TextFit::laysOutAsLabelsDo_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("flags");
+    for (const QFont &font : desktopFonts()) {
+        QTest::addRow("%s, wrapped", qPrintable(nameOf(font))) << font << textfit::kWrappedFlags;
+        QTest::addRow("%s, one line", qPrintable(nameOf(font)))
+            << font << textfit::kSingleLineFlags;
+    }
+}
+
+void tst_TextFit::laysOutAsLabelsDo()
+{
+    QFETCH(QFont, font);
+    QFETCH(int, flags);
+    Window w;
+    const QSize box = w.text()->size();
+    const QFont sized(font, w.form.get());
+    const QRawFont raw = QRawFont::fromFont(sized);
+    const QFontMetrics metrics(sized, w.form.get());
+    for (const auto &[name, text] : textsOfTheTextLabel()) {
+        const textfit::Layout layout = textfit::laidOut(raw, box, flags, text);
+        QCOMPARE(layout.extent, metrics.boundingRect(QRect(QPoint(), box), flags, text));
+        QVERIFY(layout.lines > 0);
+    }
+}
+
+// Whatever the desktop's font, the window chooses before its first frame the size an exhaustive
+// search chooses with every text it can show, so that the font never changes once shown.
+void tst_TextFit::choosesAsAnExhaustiveSearch_data()
+{
+    QTest::addColumn<QFont>("font");
+    for (const QFont &font : desktopFonts())
+        QTest::addRow("%s", qPrintable(nameOf(font))) << font;
+}
+
+void tst_TextFit::choosesAsAnExhaustiveSearch()
+{
+    QFETCH(QFont, font);
+    const QFont platform = QApplication::font();
+    QApplication::setFont(font);
+    Window w;
+    const qreal chosen = w.text()->font().pointSizeF();
+    const qreal title = w.title()->font().pointSizeF();
+    QStringList shown;
+    for (const auto &named : textsOfTheTextLabel())
+        shown.append(named.second);
+    QFont text = font;
+    const qreal expected =
+        exhaustiveFit(text, w.form.get(), w.text()->size(), textfit::kWrappedFlags, shown);
+    text.setPointSizeF(expected);
+    QFont expectedTitle = w.title()->font();
+    expectedTitle.setPointSizeF(13.5);
+    const qreal titleExpected =
+        exhaustiveFit(expectedTitle, w.form.get(), w.title()->size(), textfit::kSingleLineFlags,
+                      {QStringLiteral("Vadelume"), QStringLiteral("Resposta a sua pergunta")});
+    w.showSettled();
+    QApplication::setFont(platform);
+    QCOMPARE(chosen, expected);
+    QCOMPARE(w.text()->font().pointSizeF(), expected);
+    QCOMPARE(title, titleExpected);
 }
 
 QTEST_MAIN(tst_TextFit)
