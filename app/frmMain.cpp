@@ -36,8 +36,13 @@ constexpr int kBaseDpi = 96;
 constexpr int kTickMilliseconds = 500;
 constexpr QStringView kTitleFamily = u"MS Sans Serif";
 constexpr qreal kTitlePointSize = 13.5;
-constexpr qreal kSmallestTextPointSize = 7.0;
-constexpr qsizetype kTextsCheckedAtStart = 3;
+// Only as a last resort: some fonts, at some DPIs, need less than 7 points to show every text.
+constexpr qreal kSmallestTextPointSize = 6.0;
+// Where the text's size ends with most fonts desktops ship by default (DejaVu Sans, Liberation
+// Sans, Cantarell; Noto Sans ends half a point lower): the search starts there, so that the
+// first size loaded is most often the one drawn.
+constexpr qreal kLikelyTextPointSize = 7.5;
+constexpr qsizetype kTextsCheckedAtStart = 4;
 constexpr std::size_t kFinalMark = oracle::kMarksPerDraw;
 constexpr std::int16_t kIntroPageCount = std::size(texts::kIntroPages);
 
@@ -137,12 +142,14 @@ void frmMain::createControls()
 void frmMain::chooseFonts()
 {
     m_textLabelTexts = textsShownInTextLabel();
+    QFont likely = font();
+    likely.setPointSizeF(std::min(kLikelyTextPointSize, font().pointSizeF()));
     QList<QStringView> checkedNow =
-        textfit::byLikelyLines(font(), this, labTexto->width(), viewsOf(m_textLabelTexts))
+        textfit::byLikelyLines(likely, this, labTexto->width(), viewsOf(m_textLabelTexts))
             .first(kTextsCheckedAtStart);
     checkedNow.append(texts::kWelcome);
     setFont(textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
-                                    checkedNow, kSmallestTextPointSize));
+                                    checkedNow, kSmallestTextPointSize, likely.pointSizeF()));
 
     // Where the title's own font is missing, the window's font stands in for it: a second
     // family would cost another font file and another fallback search at start-up.

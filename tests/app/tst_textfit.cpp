@@ -14,6 +14,9 @@
 
 namespace {
 
+// The window's smallest text size, which it takes only when nothing larger fits.
+constexpr qreal kSmallestPointSize = 6.0;
+
 // The lowest and rightmost inked pixel of a text drawn by a label like the given one but with
 // room to spare, so that nothing is cut off.
 QSize inkedExtent(const QLabel *like, const QString &text, const QFont &font)
@@ -93,7 +96,7 @@ void tst_TextFit::initTestCase()
     qInfo("labTexto: %s %.1f pt; labTítulo: %s %.1f pt", qPrintable(chosen.family()),
           w.text()->font().pointSizeF(), qPrintable(QFontInfo(w.title()->font()).family()),
           w.title()->font().pointSizeF());
-    QVERIFY(w.text()->font().pointSizeF() >= 7.0);
+    QVERIFY(w.text()->font().pointSizeF() >= kSmallestPointSize);
     QVERIFY(w.text()->font().pointSizeF() <= QApplication::font().pointSizeF());
 }
 
@@ -115,7 +118,10 @@ void tst_TextFit::everyTextShowsWhole()
         inked.height() <= w.text()->height(),
         qPrintable(
             QStringLiteral("needs %1 of %2 pixels").arg(inked.height()).arg(w.text()->height())));
-    QVERIFY(inked.width() <= w.text()->width());
+    QVERIFY2(
+        inked.width() <= w.text()->width(),
+        qPrintable(
+            QStringLiteral("needs %1 of %2 pixels").arg(inked.width()).arg(w.text()->width())));
 }
 
 void tst_TextFit::fontIsTheLargestThatFits()
@@ -164,6 +170,7 @@ QList<QFont> desktopFonts()
         });
         if (!upright || QFontDatabase::isPrivateFamily(family) ||
             QFontDatabase::isFixedPitch(family) || !QFontDatabase::isSmoothlyScalable(family) ||
+            QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) ||
             family.contains(QLatin1String("Symbol")) || family.contains(QLatin1String("Math")))
             continue;
         for (const qreal points : {8.0, 9.0, 10.0, 11.0})
@@ -177,12 +184,12 @@ QString nameOf(const QFont &font)
     return QStringLiteral("%1 %2").arg(font.family()).arg(font.pointSizeF());
 }
 
-// The largest size in half points, from the font's own down to 7, at which every text fits,
-// trying each size in turn with the font the labels draw with.
+// The largest size in half points, from the font's own down to the window's smallest, at which
+// every text fits, trying each size in turn with the font the labels draw with.
 qreal exhaustiveFit(QFont font, const QWidget *device, QSize box, int flags,
                     const QStringList &shown)
 {
-    for (qreal size = font.pointSizeF(); size > 7.0; size -= 0.5) {
+    for (qreal size = font.pointSizeF(); size > kSmallestPointSize; size -= 0.5) {
         font.setPointSizeF(size);
         const QFontMetrics metrics(font, device);
         const bool all = std::all_of(shown.begin(), shown.end(), [&](const QString &text) {
@@ -192,7 +199,7 @@ qreal exhaustiveFit(QFont font, const QWidget *device, QSize box, int flags,
         if (all)
             return size;
     }
-    return 7.0;
+    return kSmallestPointSize;
 }
 
 } // namespace
@@ -260,6 +267,11 @@ void tst_TextFit::choosesAsAnExhaustiveSearch()
     QCOMPARE(chosen, expected);
     QCOMPARE(w.text()->font().pointSizeF(), expected);
     QCOMPARE(title, titleExpected);
+    // And the smallest size is small enough: every text fits at the size chosen.
+    const QFontMetrics metrics(w.text()->font(), w.form.get());
+    const QRect box(QPoint(), w.text()->size());
+    for (const QString &shownText : shown)
+        QVERIFY(box.contains(metrics.boundingRect(box, textfit::kWrappedFlags, shownText)));
 }
 
 QTEST_MAIN(tst_TextFit)
