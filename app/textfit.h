@@ -33,8 +33,9 @@ QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, 
                                  QList<QStringView> texts);
 
 // The largest size, in half points from the font's own size down to smallest, at which every
-// text fits in the box; smallest when even that is too large. The search begins at start (the
-// font's own size when 0): where the answer likely is, to try as few sizes as possible.
+// text fits in the box; smallest when even that is too large. The search begins at start, or
+// when it is 0 at a size estimated from the average character width (the font's own size for
+// a single line): where the answer likely is, to try as few sizes as possible.
 QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
                      QList<QStringView> texts, qreal smallest, qreal start = 0);
 
