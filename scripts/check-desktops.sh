@@ -51,6 +51,13 @@ start_manager() {
         xfwm4) xfwm4 --compositor=off --sm-client-disable ;;
         metacity) metacity --replace --sm-disable ;;
         kwin) kwin_x11 --replace ;;
+        # fluxbox sets its style's wallpaper through fbsetbg, which finds no setter here and says
+        # so in a window of its own, one more stop for Alt+Tab: no wallpaper.
+        fluxbox)
+            printf 'background: none\n' >"$XDG_RUNTIME_DIR/fluxbox-overlay"
+            printf 'session.styleOverlay: %s\n' "$XDG_RUNTIME_DIR/fluxbox-overlay" \
+                >"$XDG_RUNTIME_DIR/fluxbox-init"
+            fluxbox -rc "$XDG_RUNTIME_DIR/fluxbox-init" ;;
         *) "$1" ;;
     esac
 }
