@@ -59,6 +59,16 @@ struct Overflow {
     bool overflows = false;
 };
 
+// The lines a text likely takes at this average character width: an estimate that lays nothing
+// out.
+qreal likelyLines(QStringView text, qreal averageWidth, int width)
+{
+    qreal lines = 0;
+    for (QStringView paragraph : text.split(u'\n'))
+        lines += std::max<qreal>(1, std::ceil(qreal(paragraph.size()) * averageWidth / width));
+    return lines;
+}
+
 // Measures the texts at one size until one is too large for the box.
 Overflow measure(const QRawFont &font, QSize box, int flags, const QList<QStringView> &texts)
 {
@@ -110,12 +120,8 @@ QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, 
     const qreal average = QFontMetricsF(font, device).averageCharWidth();
     QList<qreal> lines;
     lines.reserve(texts.size());
-    for (QStringView text : texts) {
-        qreal count = 0;
-        for (QStringView paragraph : text.split(u'\n'))
-            count += std::max<qreal>(1, std::ceil(qreal(paragraph.size()) * average / width));
-        lines.append(count);
-    }
+    for (QStringView text : texts)
+        lines.append(likelyLines(text, average, width));
     QList<qsizetype> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
     // Between texts of as many lines, the longer one is likelier to need one more.
@@ -161,20 +167,16 @@ QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flag
     // The texts are ordered, and without a start given the start estimated, from the metrics
     // of the first size, which need its engine but lay nothing out.
     int pixels = start > 0 ? std::clamp(pixelsOf(start, dpi), bottom, top) : top;
-    QFont atLargest(font, device);
-    atLargest.setPointSizeF(pointsFor(pixels));
-    texts = byLikelyLines(atLargest, device, box.width(), std::move(texts));
+    QFont first(font, device);
+    first.setPointSizeF(pointsFor(pixels));
+    texts = byLikelyLines(first, device, box.width(), std::move(texts));
     if (start <= 0 && wrapped && !texts.isEmpty()) {
         // Start where the likeliest text's estimated lines fill the box: at worst a size off.
-        const QFontMetricsF metrics(atLargest);
-        const QString &likeliest = texts.first().toString();
+        const QFontMetricsF metrics(first);
         while (pixels > bottom) {
             const qreal ratio = qreal(pixels) / top;
-            qreal lines = 0;
-            for (QStringView paragraph : QStringView(likeliest).split(u'\n'))
-                lines +=
-                    std::max<qreal>(1, std::ceil(qreal(paragraph.size()) *
-                                                 metrics.averageCharWidth() * ratio / box.width()));
+            const qreal lines =
+                likelyLines(texts.first(), metrics.averageCharWidth() * ratio, box.width());
             if (lines * metrics.lineSpacing() * ratio <= box.height())
                 break;
             --pixels;

@@ -10,7 +10,8 @@ set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
 set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-# The link strips the exe; stripping it again would give it a timestamp.
+# CPACK_STRIP_FILES stays off: the link strips the exe, and stripping it again would give it a
+# timestamp.
 # The licence page shows the GPL's text (NSIS gives the page itself in Portuguese).
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Read by the template: the game's own icon on the installer, and its executable's name.

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The one source file that differs from system to system: what the game's window asks of the
-# window system beyond Qt's own flags.
+# window system beyond Qt's own flags, and what is loaded early while Qt starts.
 function(vadelume_add_platform_seam target)
     if(WIN32)
         target_sources(${target} PRIVATE platform_windows.cpp)
