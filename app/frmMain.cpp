@@ -42,7 +42,6 @@ constexpr qreal kSmallestTextPointSize = 6.0;
 // Sans, Cantarell; Noto Sans ends half a point lower): the search starts there, so that the
 // first size loaded is most often the one drawn.
 constexpr qreal kLikelyTextPointSize = 7.5;
-constexpr qsizetype kTextsCheckedAtStart = 4;
 constexpr std::size_t kFinalMark = oracle::kMarksPerDraw;
 constexpr std::int16_t kIntroPageCount = std::size(texts::kIntroPages);
 
@@ -137,19 +136,16 @@ void frmMain::createControls()
 
 // The texts were sized for narrower fonts than most systems have: take the largest size, at
 // most the platform's own, at which every text still shows whole. Laying out every text is
-// the costliest part of start-up, so only the welcome and the texts likeliest to overflow are
-// laid out now; the others are checked once the window has been painted, long before a click.
+// the costliest part of start-up, so only the welcome, which the first frame shows, is laid out
+// now, the others sketched; all of them are laid out once the window has been painted, long
+// before a click.
 void frmMain::chooseFonts()
 {
     m_textLabelTexts = textsShownInTextLabel();
-    QFont likely = font();
-    likely.setPointSizeF(std::min(kLikelyTextPointSize, font().pointSizeF()));
-    QList<QStringView> checkedNow =
-        textfit::byLikelyLines(likely, this, labTexto->width(), viewsOf(m_textLabelTexts))
-            .first(kTextsCheckedAtStart);
-    checkedNow.append(texts::kWelcome);
+    const qreal likely = std::min(kLikelyTextPointSize, font().pointSizeF());
     setFont(textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
-                                    checkedNow, kSmallestTextPointSize, likely.pointSizeF()));
+                                    {texts::kWelcome}, kSmallestTextPointSize, likely,
+                                    viewsOf(m_textLabelTexts)));
 
     // Where the title's own font is missing, the window's font stands in for it: a second
     // family would cost another font file and another fallback search at start-up.

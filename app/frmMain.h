@@ -27,8 +27,8 @@ public:
     ~frmMain() override;
 
 signals:
-    // Every text labTexto can show has been checked against the window's font, which was
-    // fitted at start-up to the few likeliest to overflow.
+    // Every text labTexto can show has been laid out with the window's font, which was fitted
+    // at start-up to the welcome and to a sketch of the others.
     void textFontChecked();
 
 public slots:

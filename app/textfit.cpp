@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textfit.h"
 
+#include "textsketch.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QRawFont>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace textfit {
 namespace {
@@ -44,15 +47,6 @@ QString prepared(QStringView text, bool wrapped)
     return result;
 }
 
-// The height that this many lines take in this font, placed as QPainter places them.
-qreal heightOfLines(const QRawFont &font, int lines)
-{
-    qreal height = -font.leading();
-    for (int line = 0; line < lines; ++line)
-        height = std::ceil(height + font.leading()) + font.ascent() + font.descent();
-    return height;
-}
-
 struct Overflow {
     QRect extent;  // of the first text found too large, or of the last one measured
     int lines = 0; // the most lines any measured text took
@@ -69,11 +63,48 @@ qreal likelyLines(QStringView text, qreal averageWidth, int width)
     return lines;
 }
 
-// Measures the texts at one size until one is too large for the box.
-Overflow measure(const QRawFont &font, QSize box, int flags, const QList<QStringView> &texts)
+// The texts in order of the lines they are likely to need at this font and width, most first,
+// the longer first among those alike: an estimate from the average character width, which lays
+// nothing out.
+QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,
+                                 QList<QStringView> texts)
+{
+    const qreal average = QFontMetricsF(font, device).averageCharWidth();
+    QList<qreal> lines;
+    lines.reserve(texts.size());
+    for (QStringView text : texts)
+        lines.append(likelyLines(text, average, width));
+    QList<qsizetype> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Between texts of as many lines, the longer one is likelier to need one more.
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return lines[a] != lines[b] ? lines[a] > lines[b] : texts[a].size() > texts[b].size();
+    });
+    QList<QStringView> sorted;
+    sorted.reserve(texts.size());
+    for (qsizetype i : order)
+        sorted.append(texts[i]);
+    return sorted;
+}
+
+// Measures the texts at one size until one is too large for the box. With a sketch, its texts
+// are judged first and only those it is unsure of laid out.
+Overflow measure(const QRawFont &font, QSize box, int flags, const QList<QStringView> &texts,
+                 const Sketch *sketch)
 {
     Overflow result;
-    for (QStringView text : texts) {
+    QList<QStringView> toLayOut = texts;
+    if (sketch) {
+        const QList<Sketch::Judgement> judged = sketch->judged(font, box);
+        for (qsizetype i = 0; i < judged.size(); ++i) {
+            result.lines = std::max(result.lines, judged[i].lines);
+            if (judged[i].verdict == Sketch::Verdict::Overflows)
+                return {QRect(QPoint(), judged[i].extent), result.lines, true};
+            if (judged[i].verdict == Sketch::Verdict::Unsure && !toLayOut.contains(sketch->text(i)))
+                toLayOut.append(sketch->text(i));
+        }
+    }
+    for (QStringView text : toLayOut) {
         const Layout layout = laidOut(font, box, flags, text);
         result.extent = layout.extent;
         result.lines = std::max(result.lines, layout.lines);
@@ -114,29 +145,9 @@ Layout laidOut(const QRawFont &font, QSize box, int flags, QStringView text)
     return {QRectF(0, 0, width, height).toAlignedRect(), lines};
 }
 
-QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,
-                                 QList<QStringView> texts)
-{
-    const qreal average = QFontMetricsF(font, device).averageCharWidth();
-    QList<qreal> lines;
-    lines.reserve(texts.size());
-    for (QStringView text : texts)
-        lines.append(likelyLines(text, average, width));
-    QList<qsizetype> order(texts.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Between texts of as many lines, the longer one is likelier to need one more.
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        return lines[a] != lines[b] ? lines[a] > lines[b] : texts[a].size() > texts[b].size();
-    });
-    QList<QStringView> sorted;
-    sorted.reserve(texts.size());
-    for (qsizetype i : order)
-        sorted.append(texts[i]);
-    return sorted;
-}
-
 QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
-                     QList<QStringView> texts, qreal smallest, qreal start)
+                     QList<QStringView> texts, qreal smallest, qreal start,
+                     const QList<QStringView> &sketched)
 {
     const int dpi = device->logicalDpiY();
     const qreal largest = font.pointSizeF();
@@ -183,9 +194,17 @@ QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flag
         }
     }
 
+    // The sketch models wrapped lines only: a single line is laid out.
+    std::optional<Sketch> sketching;
+    if (wrapped && !sketched.isEmpty())
+        sketching.emplace(sketched);
+    else
+        texts.append(sketched);
+    const Sketch *sketch = sketching ? &*sketching : nullptr;
+
     QRawFont engine = engineAt(pixels);
     bool drawn = true; // measured with the engine that draws that size
-    Overflow overflow = measure(engine, box, flags, texts);
+    Overflow overflow = measure(engine, box, flags, texts, sketch);
     int tooLarge = top + 1;
     for (;;) {
         // Down by as much as the overflowing text says: its width grows with the size and,
@@ -198,7 +217,7 @@ QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flag
             pixels = std::max(bottom, std::min(pixels - 1, int(std::floor(pixels * scale))));
             engine = scaled(engine, pixels);
             drawn = false;
-            overflow = measure(engine, box, flags, texts);
+            overflow = measure(engine, box, flags, texts, sketch);
         }
         // Up while the next size fits. A text wrapped at a larger size takes at least as many
         // lines: where those lines alone are taller than the box, the next size cannot fit.
@@ -206,7 +225,7 @@ QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flag
             const QRawFont next = scaled(engine, pixels + 1);
             if (wrapped && heightOfLines(next, overflow.lines) > box.height())
                 break;
-            const Overflow atNext = measure(next, box, flags, texts);
+            const Overflow atNext = measure(next, box, flags, texts, sketch);
             if (atNext.overflows) {
                 tooLarge = pixels + 1;
                 break;
@@ -222,7 +241,7 @@ QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flag
         // could differ where the system's font settings change with the size.
         engine = engineAt(pixels);
         drawn = true;
-        overflow = measure(engine, box, flags, texts);
+        overflow = measure(engine, box, flags, texts, sketch);
         if (!overflow.overflows)
             break;
     }

@@ -26,17 +26,14 @@ struct Layout {
 };
 Layout laidOut(const QRawFont &font, QSize box, int flags, QStringView text);
 
-// The texts in order of the lines they are likely to need at this font and width, most first,
-// the longer first among those alike: an estimate from the average character width, which lays
-// nothing out.
-QList<QStringView> byLikelyLines(const QFont &font, const QPaintDevice *device, int width,
-                                 QList<QStringView> texts);
-
 // The largest size, in half points from the font's own size down to smallest, at which every
 // text fits in the box; smallest when even that is too large. The search begins at start, or
 // when it is 0 at a size estimated from the average character width (the font's own size for
 // a single line): where the answer likely is, to try as few sizes as possible.
+// The sketched texts are judged by their sketch and laid out only where it is unsure: a choice
+// quick enough for a first frame, which laying every text out then confirms.
 QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flags,
-                     QList<QStringView> texts, qreal smallest, qreal start = 0);
+                     QList<QStringView> texts, qreal smallest, qreal start = 0,
+                     const QList<QStringView> &sketched = {});
 
 } // namespace textfit

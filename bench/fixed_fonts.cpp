@@ -6,13 +6,8 @@
 
 namespace textfit {
 
-QList<QStringView> byLikelyLines(const QFont &, const QPaintDevice *, int, QList<QStringView> texts)
-{
-    return texts;
-}
-
 QFont largestFitting(QFont font, const QPaintDevice *, QSize, int flags, QList<QStringView>, qreal,
-                     qreal)
+                     qreal, const QList<QStringView> &)
 {
     font.setPointSizeF((flags & Qt::TextWordWrap) ? 7.5 : 11.5);
     return font;

@@ -2,6 +2,7 @@
 #include "window.h"
 
 #include "textfit.h"
+#include "textsketch.h"
 
 #include "oracle/answer.h"
 #include "oracle/catalogue.h"
@@ -84,6 +85,9 @@ private slots:
     void titlesShowOnOneLine();
     void laysOutAsLabelsDo_data();
     void laysOutAsLabelsDo();
+    void sketchNeverContradictsTheLayout_data();
+    void sketchNeverContradictsTheLayout();
+    void sketchLeavesTwoCharacterLettersToTheLayout();
     void choosesAsAnExhaustiveSearch_data();
     void choosesAsAnExhaustiveSearch();
 };
@@ -184,6 +188,13 @@ QString nameOf(const QFont &font)
     return QStringLiteral("%1 %2").arg(font.family()).arg(font.pointSizeF());
 }
 
+void addRowPerDesktopFont()
+{
+    QTest::addColumn<QFont>("font");
+    for (const QFont &font : desktopFonts())
+        QTest::addRow("%s", qPrintable(nameOf(font))) << font;
+}
+
 // The largest size in half points, from the font's own down to the window's smallest, at which
 // every text fits, trying each size in turn with the font the labels draw with.
 qreal exhaustiveFit(QFont font, const QWidget *device, QSize box, int flags,
@@ -233,13 +244,55 @@ void tst_TextFit::laysOutAsLabelsDo()
     }
 }
 
+// Before the first frame the texts are judged by a sketch of their lines. Where it is sure, the
+// layout must agree, in a box the text just fills and in one a pixel shorter.
+void tst_TextFit::sketchNeverContradictsTheLayout_data()
+{
+    addRowPerDesktopFont();
+}
+
+void tst_TextFit::sketchNeverContradictsTheLayout()
+{
+    QFETCH(QFont, font);
+    Window w;
+    const QRawFont raw = QRawFont::fromFont(QFont(font, w.form.get()));
+    const auto shown = textsOfTheTextLabel();
+    QList<QStringView> views;
+    for (const auto &named : shown)
+        views.append(named.second);
+    const textfit::Sketch sketch(views);
+    const int width = w.text()->width();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const int height =
+            textfit::laidOut(raw, {width, 0}, textfit::kWrappedFlags, views[i]).extent.height();
+        for (const int boxHeight : {height, height - 1}) {
+            const auto verdict = sketch.judged(raw, {width, boxHeight})[i].verdict;
+            const auto wrong = boxHeight >= height ? textfit::Sketch::Verdict::Overflows
+                                                   : textfit::Sketch::Verdict::Fits;
+            QVERIFY2(verdict != wrong, qPrintable(QStringLiteral("%1 in a box %2 pixels high")
+                                                      .arg(shown[i].first)
+                                                      .arg(boxHeight)));
+        }
+    }
+}
+
+// A letter beyond the Basic Multilingual Plane is two characters and one glyph: the sketch does
+// not judge such a text (it would read past its advances).
+void tst_TextFit::sketchLeavesTwoCharacterLettersToTheLayout()
+{
+    Window w;
+    const QRawFont raw = QRawFont::fromFont(QFont(w.text()->font(), w.form.get()));
+    const QString text = QStringLiteral("Clave de sol: \U0001D11E, e mais nada.");
+    const auto judged = textfit::Sketch({text}).judged(raw, w.text()->size());
+    QCOMPARE(judged.size(), 1);
+    QCOMPARE(judged.first().verdict, textfit::Sketch::Verdict::Unsure);
+}
+
 // Whatever the desktop's font, the window chooses before its first frame the size an exhaustive
 // search chooses with every text it can show, so that the font never changes once shown.
 void tst_TextFit::choosesAsAnExhaustiveSearch_data()
 {
-    QTest::addColumn<QFont>("font");
-    for (const QFont &font : desktopFonts())
-        QTest::addRow("%s", qPrintable(nameOf(font))) << font;
+    addRowPerDesktopFont();
 }
 
 void tst_TextFit::choosesAsAnExhaustiveSearch()
