@@ -21,7 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -38,10 +38,6 @@ constexpr QStringView kTitleFamily = u"MS Sans Serif";
 constexpr qreal kTitlePointSize = 13.5;
 // Only as a last resort: some fonts, at some DPIs, need less than 7 points to show every text.
 constexpr qreal kSmallestTextPointSize = 6.0;
-// Where the text's size ends with most fonts desktops ship by default (DejaVu Sans, Liberation
-// Sans, Cantarell; Noto Sans ends half a point lower): the search starts there, so that the
-// first size loaded is most often the one drawn.
-constexpr qreal kLikelyTextPointSize = 7.5;
 constexpr std::size_t kFinalMark = oracle::kMarksPerDraw;
 constexpr std::int16_t kIntroPageCount = std::size(texts::kIntroPages);
 
@@ -60,11 +56,6 @@ QStringList textsShownInTextLabel()
         shown.append(fromUtf8(entry.caption) + fromUtf8(oracle::kParagraphBreak) +
                      fromUtf8(entry.reading));
     return shown;
-}
-
-QList<QStringView> viewsOf(const QStringList &strings)
-{
-    return {strings.begin(), strings.end()};
 }
 
 QRect pixelsOf(const Twips &place, const QWidget &window)
@@ -135,17 +126,12 @@ void frmMain::createControls()
 }
 
 // The texts were sized for narrower fonts than most systems have: take the largest size, at
-// most the platform's own, at which every text still shows whole. Laying out every text is
-// the costliest part of start-up, so only the welcome, which the first frame shows, is laid out
-// now, the others sketched; all of them are laid out once the window has been painted, long
-// before a click.
+// most the platform's own, at which every text still shows whole, before the first frame, so
+// that the font never changes once shown.
 void frmMain::chooseFonts()
 {
-    m_textLabelTexts = textsShownInTextLabel();
-    const qreal likely = std::min(kLikelyTextPointSize, font().pointSizeF());
     setFont(textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
-                                    {texts::kWelcome}, kSmallestTextPointSize, likely,
-                                    viewsOf(m_textLabelTexts)));
+                                    textsShownInTextLabel(), kSmallestTextPointSize));
 
     // Where the title's own font is missing, the window's font stands in for it: a second
     // family would cost another font file and another fallback search at start-up.
@@ -155,40 +141,19 @@ void frmMain::chooseFonts()
         title.setFamily(kTitleFamily.toString());
     title.setPointSizeF(kTitlePointSize);
     title.setWeight(QFont::Normal);
-    const QList<QStringView> titles{texts::kTitleAtStart, texts::kTitleAnswer};
-    // In the text's family, the title's size is about the text's, scaled by how much wider the
-    // box is than the widest title at the text's size: the search starts there.
-    qreal start = 0;
+    const QStringList titles{texts::kTitleAtStart.toString(), texts::kTitleAnswer.toString()};
+    // In the text's family, the title's likely size is the text's, scaled by how much wider the
+    // box is than the wider title at the text's size: measured with the font already loaded.
+    qreal likely = 0;
     if (!ownFamily) {
         const QFontMetricsF metrics(font(), this);
-        qreal widest = 0;
-        for (QStringView text : titles)
-            widest = std::max(widest, metrics.horizontalAdvance(text.toString()));
-        start = std::floor(font().pointSizeF() * labTítulo->width() / widest / textfit::kStep) *
-                textfit::kStep;
+        const qreal widest =
+            std::max(metrics.horizontalAdvance(titles[0]), metrics.horizontalAdvance(titles[1]));
+        likely = font().pointSizeF() * labTítulo->width() / widest;
     }
     labTítulo->setFont(textfit::largestFitting(title, this, labTítulo->size(),
                                                textfit::kSingleLineFlags, titles,
-                                               kSmallestTextPointSize, start));
-}
-
-void frmMain::checkTextFont()
-{
-    const QFont checked =
-        textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
-                                viewsOf(m_textLabelTexts), kSmallestTextPointSize);
-    if (checked.pointSizeF() != font().pointSizeF())
-        setFont(checked);
-    emit textFontChecked();
-}
-
-void frmMain::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (!m_textFontCheckStarted) {
-        m_textFontCheckStarted = true;
-        QTimer::singleShot(0, this, &frmMain::checkTextFont);
-    }
+                                               kSmallestTextPointSize, likely));
 }
 
 // One device pixel of picture to each device pixel of its box, so that the pictures are as sharp

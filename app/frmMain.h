@@ -3,7 +3,6 @@
 
 #include "oracle/figure.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -26,11 +25,6 @@ public:
     explicit frmMain(std::function<void()> endProgram = {}, QWidget *parent = nullptr);
     ~frmMain() override;
 
-signals:
-    // Every text labTexto can show has been laid out with the window's font, which was fitted
-    // at start-up to the welcome and to a sketch of the others.
-    void textFontChecked();
-
 public slots:
     void cmdRegistrar_Click();
     void cmdSys_Click();
@@ -39,7 +33,6 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
@@ -49,7 +42,6 @@ private:
     void createControls();
     void showPictures();
     void chooseFonts();
-    void checkTextFont();
     void startDraw();
     void registerMark();
     void finishDraw();
@@ -72,7 +64,5 @@ private:
     std::function<void()> m_endProgram;
     bool m_centredWithFrame = false;
     bool m_nativeWindowAdjusted = false;
-    qreal m_pictureScale = 0;     // of the pictures shown
-    QStringList m_textLabelTexts; // everything labTexto can be given
-    bool m_textFontCheckStarted = false;
+    qreal m_pictureScale = 0; // of the pictures shown
 };

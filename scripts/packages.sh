@@ -2,7 +2,9 @@
 # The Debian packages the game needs to be built, and those its tests need besides.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
     fonts-dejavu-core)
-test_packages=(libgtest-dev qt6-base-private-dev)
+# The text-fitting tests run over the families Linux desktops ship by default, and any other.
+test_packages=(libgtest-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core
+    fonts-cantarell fonts-urw-base35)
 # Those the package checks need: the validators, lintian, hardening-check (devscripts), and
 # mingw-w64's windres with the Windows headers.
 package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian devscripts

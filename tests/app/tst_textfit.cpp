@@ -2,14 +2,12 @@
 #include "window.h"
 
 #include "textfit.h"
-#include "textsketch.h"
 
 #include "oracle/answer.h"
 #include "oracle/catalogue.h"
 
 #include <QFontDatabase>
 #include <QImage>
-#include <QRawFont>
 
 #include <cmath>
 
@@ -17,6 +15,16 @@ namespace {
 
 // The window's smallest text size, which it takes only when nothing larger fits.
 constexpr qreal kSmallestPointSize = 6.0;
+
+// The fewest of a label's pixels that cover this many device pixels: where the scale is
+// fractional, a device pixel the label's edge runs through is partly the label's.
+int labelPixelsCovering(int devicePixels, qreal ratio)
+{
+    int pixels = int(std::floor(devicePixels / ratio));
+    while (std::ceil(pixels * ratio) < devicePixels)
+        ++pixels;
+    return pixels;
+}
 
 // The lowest and rightmost inked pixel of a text drawn by a label like the given one but with
 // room to spare, so that nothing is cut off.
@@ -41,7 +49,8 @@ QSize inkedExtent(const QLabel *like, const QString &text, const QFont &font)
                 extent = extent.expandedTo(QSize(x + 1, y + 1));
     // In the label's own pixels, a partly inked one counting whole.
     const qreal ratio = image.devicePixelRatio();
-    return {int(std::ceil(extent.width() / ratio)), int(std::ceil(extent.height() / ratio))};
+    return {labelPixelsCovering(extent.width(), ratio),
+            labelPixelsCovering(extent.height(), ratio)};
 }
 
 QSize inkedExtent(const QLabel *like, const QString &text)
@@ -78,16 +87,13 @@ class tst_TextFit : public QObject
 
 private slots:
     void initTestCase();
+    void desktopFamiliesAreInstalled_data();
+    void desktopFamiliesAreInstalled();
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
     void fontIsTheLargestThatFits();
     void titlesShowOnOneLine_data();
     void titlesShowOnOneLine();
-    void laysOutAsLabelsDo_data();
-    void laysOutAsLabelsDo();
-    void sketchNeverContradictsTheLayout_data();
-    void sketchNeverContradictsTheLayout();
-    void sketchLeavesTwoCharacterLettersToTheLayout();
     void choosesAsAnExhaustiveSearch_data();
     void choosesAsAnExhaustiveSearch();
 };
@@ -95,13 +101,43 @@ private slots:
 void tst_TextFit::initTestCase()
 {
     Window w;
-    w.showSettled();
+    w.showActive();
     const QFontInfo chosen(w.text()->font());
     qInfo("labTexto: %s %.1f pt; labTítulo: %s %.1f pt", qPrintable(chosen.family()),
           w.text()->font().pointSizeF(), qPrintable(QFontInfo(w.title()->font()).family()),
           w.title()->font().pointSizeF());
     QVERIFY(w.text()->font().pointSizeF() >= kSmallestPointSize);
     QVERIFY(w.text()->font().pointSizeF() <= QApplication::font().pointSizeF());
+}
+
+// The families Linux desktops ship by default, which the searches below must run over whatever
+// else the machine has installed.
+void tst_TextFit::desktopFamiliesAreInstalled_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("package");
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans"
+                                 << "fonts-dejavu-core";
+    QTest::newRow("Liberation Sans") << "Liberation Sans"
+                                     << "fonts-liberation2";
+    QTest::newRow("Noto Sans") << "Noto Sans"
+                               << "fonts-noto-core";
+    QTest::newRow("Cantarell") << "Cantarell"
+                               << "fonts-cantarell";
+    QTest::newRow("Nimbus Sans") << "Nimbus Sans"
+                                 << "fonts-urw-base35";
+    QTest::newRow("URW Bookman") << "URW Bookman"
+                                 << "fonts-urw-base35";
+}
+
+void tst_TextFit::desktopFamiliesAreInstalled()
+{
+    if (QSysInfo::productType() == QLatin1String("windows"))
+        QSKIP("Windows brings fonts of its own");
+    QFETCH(QString, family);
+    QFETCH(QString, package);
+    QVERIFY2(QFontDatabase::hasFamily(family),
+             qPrintable(QStringLiteral("%1 is missing: install %2").arg(family, package)));
 }
 
 void tst_TextFit::everyTextShowsWhole_data()
@@ -115,7 +151,7 @@ void tst_TextFit::everyTextShowsWhole()
 {
     QFETCH(QString, text);
     Window w;
-    w.showSettled();
+    w.showActive();
     const QSize inked = inkedExtent(w.text(), text);
     QVERIFY(!inked.isEmpty());
     QVERIFY2(
@@ -131,7 +167,7 @@ void tst_TextFit::everyTextShowsWhole()
 void tst_TextFit::fontIsTheLargestThatFits()
 {
     Window w;
-    w.showSettled();
+    w.showActive();
     QFont larger = w.text()->font();
     larger.setPointSizeF(larger.pointSizeF() + 0.5);
     if (larger.pointSizeF() > QApplication::font().pointSizeF())
@@ -154,7 +190,7 @@ void tst_TextFit::titlesShowOnOneLine()
 {
     QFETCH(QString, title);
     Window w;
-    w.showSettled();
+    w.showActive();
     const QSize inked = inkedExtent(w.title(), title);
     QVERIFY(inked.width() <= w.title()->width());
     QVERIFY(inked.height() <= w.title()->height());
@@ -197,9 +233,11 @@ void addRowPerDesktopFont()
 
 // The largest size in half points, from the font's own down to the window's smallest, at which
 // every text fits, trying each size in turn with the font the labels draw with.
-qreal exhaustiveFit(QFont font, const QWidget *device, QSize box, int flags,
-                    const QStringList &shown)
+qreal exhaustiveFit(QFont font, const QWidget *device, QSize box, int flags, QStringList shown)
 {
+    // The longest first: a size too large is then most often refuted by the first text.
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (qreal size = font.pointSizeF(); size > kSmallestPointSize; size -= 0.5) {
         font.setPointSizeF(size);
         const QFontMetrics metrics(font, device);
@@ -214,79 +252,6 @@ qreal exhaustiveFit(QFont font, const QWidget *device, QSize box, int flags,
 }
 
 } // namespace
-
-// The fitting measures with raw copies of the fonts' engines, laid out by hand as QPainter lays
-// out a label's text: the boxes must be those QFontMetrics gives for the same font.
-void tst_TextFit::laysOutAsLabelsDo_data()
-{
-    QTest::addColumn<QFont>("font");
-    QTest::addColumn<int>("flags");
-    for (const QFont &font : desktopFonts()) {
-        QTest::addRow("%s, wrapped", qPrintable(nameOf(font))) << font << textfit::kWrappedFlags;
-        QTest::addRow("%s, one line", qPrintable(nameOf(font)))
-            << font << textfit::kSingleLineFlags;
-    }
-}
-
-void tst_TextFit::laysOutAsLabelsDo()
-{
-    QFETCH(QFont, font);
-    QFETCH(int, flags);
-    Window w;
-    const QSize box = w.text()->size();
-    const QFont sized(font, w.form.get());
-    const QRawFont raw = QRawFont::fromFont(sized);
-    const QFontMetrics metrics(sized, w.form.get());
-    for (const auto &[name, text] : textsOfTheTextLabel()) {
-        const textfit::Layout layout = textfit::laidOut(raw, box, flags, text);
-        QCOMPARE(layout.extent, metrics.boundingRect(QRect(QPoint(), box), flags, text));
-        QVERIFY(layout.lines > 0);
-    }
-}
-
-// Before the first frame the texts are judged by a sketch of their lines. Where it is sure, the
-// layout must agree, in a box the text just fills and in one a pixel shorter.
-void tst_TextFit::sketchNeverContradictsTheLayout_data()
-{
-    addRowPerDesktopFont();
-}
-
-void tst_TextFit::sketchNeverContradictsTheLayout()
-{
-    QFETCH(QFont, font);
-    Window w;
-    const QRawFont raw = QRawFont::fromFont(QFont(font, w.form.get()));
-    const auto shown = textsOfTheTextLabel();
-    QList<QStringView> views;
-    for (const auto &named : shown)
-        views.append(named.second);
-    const textfit::Sketch sketch(views);
-    const int width = w.text()->width();
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const int height =
-            textfit::laidOut(raw, {width, 0}, textfit::kWrappedFlags, views[i]).extent.height();
-        for (const int boxHeight : {height, height - 1}) {
-            const auto verdict = sketch.judged(raw, {width, boxHeight})[i].verdict;
-            const auto wrong = boxHeight >= height ? textfit::Sketch::Verdict::Overflows
-                                                   : textfit::Sketch::Verdict::Fits;
-            QVERIFY2(verdict != wrong, qPrintable(QStringLiteral("%1 in a box %2 pixels high")
-                                                      .arg(shown[i].first)
-                                                      .arg(boxHeight)));
-        }
-    }
-}
-
-// A letter beyond the Basic Multilingual Plane is two characters and one glyph: the sketch does
-// not judge such a text (it would read past its advances).
-void tst_TextFit::sketchLeavesTwoCharacterLettersToTheLayout()
-{
-    Window w;
-    const QRawFont raw = QRawFont::fromFont(QFont(w.text()->font(), w.form.get()));
-    const QString text = QStringLiteral("Clave de sol: \U0001D11E, e mais nada.");
-    const auto judged = textfit::Sketch({text}).judged(raw, w.text()->size());
-    QCOMPARE(judged.size(), 1);
-    QCOMPARE(judged.first().verdict, textfit::Sketch::Verdict::Unsure);
-}
 
 // Whatever the desktop's font, the window chooses before its first frame the size an exhaustive
 // search chooses with every text it can show, so that the font never changes once shown.
@@ -315,7 +280,7 @@ void tst_TextFit::choosesAsAnExhaustiveSearch()
     const qreal titleExpected =
         exhaustiveFit(expectedTitle, w.form.get(), w.title()->size(), textfit::kSingleLineFlags,
                       {QStringLiteral("Vadelume"), QStringLiteral("Resposta a sua pergunta")});
-    w.showSettled();
+    w.showActive();
     QApplication::setFont(platform);
     QCOMPARE(chosen, expected);
     QCOMPARE(w.text()->font().pointSizeF(), expected);

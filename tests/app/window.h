@@ -50,13 +50,6 @@ struct Window {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    // Shown, with the font checked against every text it will have to show.
-    void showSettled() const
-    {
-        QSignalSpy checked(form.get(), &frmMain::textFontChecked);
-        showActive();
-        QVERIFY(!checked.isEmpty() || checked.wait());
-    }
     void clickRegistrar() const { QTest::mouseClick(registrar(), Qt::LeftButton); }
     void clickSys() const { QTest::mouseClick(sys(), Qt::LeftButton); }
     void tick() const { form->TimerCount_Timer(); }
