@@ -22,7 +22,9 @@ appstreamcli validate --no-net "$build"/assets/*.metainfo.xml
 step dpkg-deb -f
 dpkg-deb -f "$deb"
 field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Version)" = 1.0.0.1 ] || { echo "wrong version: $(field Version)"; exit 1; }
+# What the build was given as the game's identity (its name, version, ...).
+source "$build/identity.env"
+[ "$(field Version)" = "$VERSION" ] || { echo "wrong version: $(field Version), not $VERSION"; exit 1; }
 [ "$(field Section)" = games ] || { echo "wrong section: $(field Section)"; exit 1; }
 field Depends | grep 'libqt6widgets6' >/dev/null || { echo "Depends lacks Qt: $(field Depends)"; exit 1; }
 dpkg-deb -c "$deb" | grep ' ./usr/games/Vadelume$' >/dev/null || { echo "no /usr/games/Vadelume"; exit 1; }

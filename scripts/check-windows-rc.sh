@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the game's generated Windows resource with mingw-w64's windres, reads its version
-# strings back and compares them with what the executable must carry.
+# strings back and compares them with the identity the build was given (identity.env).
 #   check-windows-rc.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: check-windows-rc.sh BUILD_DIR}
@@ -23,17 +23,24 @@ expect() {
         echo "MISSING: $1"; status=1
     fi
 }
-expect 'FILEVERSION 1, 0, 0, 1'
-expect 'PRODUCTVERSION 1, 0, 0, 1'
+source "$build/identity.env"
+# windres writes a string with characters outside ASCII as L"..." in UTF-16, each such character
+# as the octal escape of its code point.
+rc_string() {
+    local escaped
+    escaped=$(perl -CSA -e 'print $ARGV[0] =~ s/([^\x00-\x7f])/sprintf("\\%o", ord $1)/ger' -- "$1")
+    if [ "$escaped" = "$1" ]; then echo "\"$1\""; else echo "L\"$escaped\""; fi
+}
+expect "FILEVERSION ${VERSION//./, }"
+expect "PRODUCTVERSION ${VERSION//./, }"
 expect 'BLOCK "041604B0"'
-# windres writes UTF-16 strings outside ASCII as octal escapes of their code points.
-expect 'VALUE "FileDescription", L"Jogo de Advinha\347\343o por or\341culo."'
-expect 'VALUE "FileVersion", "1.00.0001"'
-expect 'VALUE "ProductVersion", "1.00.0001"'
-expect 'VALUE "ProductName", "Vadelume"'
-expect 'VALUE "InternalName", "Vadelume"'
-expect 'VALUE "LegalCopyright", L"\251 2026 Os desenvolvedores do Vadelume. Licen\347a GNU GPL, vers\343o 3 ou posterior."'
-expect 'VALUE "OriginalFilename", "Vadelume.exe"'
+expect "VALUE \"FileDescription\", $(rc_string "$DESCRIPTION")"
+expect "VALUE \"FileVersion\", $(rc_string "$VERSION_TEXT")"
+expect "VALUE \"ProductVersion\", $(rc_string "$VERSION_TEXT")"
+expect "VALUE \"ProductName\", $(rc_string "$NAME")"
+expect "VALUE \"InternalName\", $(rc_string "$NAME")"
+expect "VALUE \"LegalCopyright\", $(rc_string "$COPYRIGHT")"
+expect "VALUE \"OriginalFilename\", $(rc_string "$NAME.exe")"
 expect 'VALUE "Translation", 0x416, 1200'
 expect 'LANGUAGE 22, 1'
 expect '"IDI_ICON1" 14 /* RT_GROUP_ICON */'

@@ -119,14 +119,11 @@ void tst_frmMain::startsWithTheWelcome()
     QVERIFY(!title.underline() && !title.strikeOut());
 }
 
+// The values themselves are pinned in tst_identity; the window carries the built ones.
 void tst_frmMain::carriesItsIdentity()
 {
-    QCOMPARE(QString::fromUtf8(identity::kName), QStringLiteral("Vadelume"));
-    QCOMPARE(QString::fromUtf8(identity::kVersionText), QStringLiteral("1.00.0001"));
-    const QString description = QStringLiteral("Jogo de Advinhação por oráculo.");
-    QCOMPARE(QString::fromUtf8(identity::kDescription), description);
     Window w;
-    QCOMPARE(w.form->accessibleDescription(), description);
+    QCOMPARE(w.form->accessibleDescription(), QString::fromUtf8(identity::kDescription));
 }
 
 void tst_frmMain::placesEachControl_data()
