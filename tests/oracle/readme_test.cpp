@@ -173,11 +173,20 @@ TEST(Readme, PlayersReadmeDrawsEveryFigureAsTheGameNamesIt)
     expectEveryFigureAsTheGameNamesIt(figuresInPlainText(contentsOf(VADELUME_PLAYERS_README)));
 }
 
+// The sources as the player reads them, with the version written in.
+std::string withVersion(std::string text)
+{
+    const std::string placeholder = "@PROJECT_VERSION@";
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder))
+        text.replace(at, placeholder.size(), VADELUME_VERSION);
+    return text;
+}
+
 TEST(Readme, PlayersReadmeIsPlainText)
 {
     for (const char *path :
          {VADELUME_PLAYERS_README, VADELUME_PLAYERS_README_WINDOWS, VADELUME_PLAYERS_README_LINUX})
-        expectPlainText(contentsOf(path), path);
+        expectPlainText(withVersion(contentsOf(path)), path);
 }
 
 #ifdef VADELUME_PLAYERS_README_BUILT
