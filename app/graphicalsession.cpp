@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphicalsession.h"
 
+#include "platform.h"
 #include "texts.h"
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,15 +27,48 @@ QtMessageHandler previousHandler = nullptr;
 bool holding = false;
 std::vector<HeldMessage> held;
 
+bool isDisplayServersPlatform(const QByteArray &name)
+{
+    return name == "xcb" || name.startsWith("wayland");
+}
+
+// Qt has given up. It did so for want of a display when every platform asked for talks to a
+// display server and none of those servers answers; a platform Qt does not know, or a display
+// that answers, leaves the library itself at fault. Qt's wording is never read: it changes from
+// version to version, and it is printed whole anyway.
+bool lacksDisplay()
+{
+    QByteArrayList platforms;
+    for (const QByteArray &entry : qgetenv("QT_QPA_PLATFORM").split(';'))
+        if (!entry.isEmpty())
+            platforms.append(entry.split(':').front()); // options follow the name
+    if (platforms.isEmpty())
+        platforms = platform::defaultDisplayPlatforms();
+    return !platforms.isEmpty() &&
+           std::all_of(platforms.cbegin(), platforms.cend(), isDisplayServersPlatform) &&
+           std::none_of(platforms.cbegin(), platforms.cend(), platform::displayServerAnswers);
+}
+
+void writeLine(const QString &line)
+{
+    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
+}
+
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(texts::kNoGraphicalSession.toString().toLocal8Bit().append('\n').constData(),
-                   stderr);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+    if (type != QtFatalMsg) {
+        held.push_back({type, context.category ? context.category : "", text});
+        return;
     }
-    held.push_back({type, context.category ? context.category : "", text});
+    writeLine(
+        (lacksDisplay() ? texts::kNoGraphicalSession : texts::kGraphicsLibraryFailed).toString());
+    for (const HeldMessage &message : held)
+        writeLine(qFormatLogMessage(
+            message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
+            message.text));
+    writeLine(qFormatLogMessage(type, context, text));
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace

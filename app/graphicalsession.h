@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Qt ends a program that finds no window system with advice meant for developers and a core
-// dump. While a GraphicalSessionCheck lives, Qt's messages are held back; should Qt give up,
-// the player reads one line saying that the game needs a graphical session, and the program
-// ends with status 1. Once the application has its window system, passed() lets the held
-// messages through.
+// Qt ends a program whose window system will not start with a core dump. While a
+// GraphicalSessionCheck lives, Qt's messages are held back; should Qt give up, the player reads
+// one line in Portuguese, saying either that the game needs a graphical session or that its
+// graphical library could not start, then Qt's own messages as Qt would have printed them, and
+// the program ends with status 1. Once the application has its window system, passed() lets the
+// held messages through.
 class GraphicalSessionCheck
 {
 public:

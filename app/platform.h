@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayList>
 #include <Qt>
 
 #include <thread>
@@ -21,6 +22,12 @@ void adjustNativeWindow(QWidget &window);
 // Loads, on a thread of its own while Qt starts, what the window needs first and Qt loads only
 // when the window asks for it (on Linux, the system's font configuration), so that it is ready
 // by then. wait() (or the end of the object) waits for it.
+// Asked once Qt has given up starting, to tell a missing display from a broken Qt: the platforms
+// of display servers Qt picks from when QT_QPA_PLATFORM names none (none on Windows, whose windows
+// need no server), and whether the server the environment names for one of them answers.
+QByteArrayList defaultDisplayPlatforms();
+bool displayServerAnswers(const QByteArray &platformName);
+
 class EarlyLoad
 {
 public:

@@ -23,6 +23,17 @@ void adjustNativeWindow(QWidget &window)
                       GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_APPWINDOW);
 }
 
+// Windows draws its windows itself: no display server to miss.
+QByteArrayList defaultDisplayPlatforms()
+{
+    return {};
+}
+
+bool displayServerAnswers(const QByteArray &)
+{
+    return false;
+}
+
 // Windows' font database is the system's own and ready at once: nothing to load early.
 EarlyLoad::EarlyLoad() = default;
 EarlyLoad::~EarlyLoad() = default;

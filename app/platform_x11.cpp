@@ -8,9 +8,14 @@
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -53,6 +58,44 @@ void adjustNativeWindow(QWidget &window)
                         atom->atom, 32, std::uint32_t(hints.size()), hints.data());
     std::free(atom);
     xcb_flush(connection);
+}
+
+QByteArrayList defaultDisplayPlatforms()
+{
+    return {"xcb", "wayland"};
+}
+
+bool displayServerAnswers(const QByteArray &platformName)
+{
+    if (platformName == "xcb") {
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr); // the one DISPLAY names
+        const bool answers = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        return answers;
+    }
+    // A Wayland compositor listens on a socket that WAYLAND_DISPLAY names, by default
+    // "wayland-0", in XDG_RUNTIME_DIR unless the name is a whole path.
+    QByteArray path = qgetenv("WAYLAND_DISPLAY");
+    if (path.isEmpty())
+        path = "wayland-0";
+    if (!path.startsWith('/')) {
+        const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+        if (runtimeDir.isEmpty())
+            return false;
+        path = runtimeDir + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool answers =
+        ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answers;
 }
 
 // Reading fontconfig's configuration is most of filling Qt's font database, which the window's

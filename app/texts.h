@@ -53,8 +53,11 @@ inline constexpr QStringView kLogoName = u"Logotipo do Vadelume";
 inline constexpr QStringView kLogoDescription =
     u"Um rosto em tons de azul sobre fundo vermelho-escuro.";
 
-// Printed instead of opening the window where there is no window system to open it on.
+// Printed instead of opening the window, before Qt's own messages: where there is no window
+// system to open it on, and where Qt's graphical side itself would not start.
 inline constexpr QStringView kNoGraphicalSession =
     u"Vadelume: o jogo precisa de uma sessão gráfica (X11 ou Wayland) e não encontrou nenhuma.";
+inline constexpr QStringView kGraphicsLibraryFailed =
+    u"Vadelume: a biblioteca gráfica do jogo (Qt) não conseguiu iniciar. Segue a mensagem do Qt:";
 
 } // namespace texts
