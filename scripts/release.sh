@@ -38,7 +38,7 @@ dist=dist/$version
 echo "== Os arquivos da versão $version em $dist/"
 rm -rf "$dist"
 mkdir -p "$dist"
-git archive --format=tar --prefix="vadelume-$version/" HEAD | gzip -9n >"$dist/vadelume-$version.tar.gz"
+git -c tar.umask=0022 archive --format=tar --prefix="vadelume-$version/" HEAD | gzip -9n >"$dist/vadelume-$version.tar.gz"
 cp "$tree"/build-package/vadelume_"$version"_*.deb "$tree"/build-windows/Vadelume-"$version"-windows.* "$dist/"
 (cd "$dist" && sha256sum -- * >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS && cat SHA256SUMS)
 echo "Confira com:   cd $dist && sha256sum -c SHA256SUMS"
