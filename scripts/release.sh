@@ -26,11 +26,13 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$tree/build-pac
 [ -n "$version" ] || { echo "A versão não foi encontrada na configuração do build." >&2; exit 1; }
 
 echo "== O instalador e o zip para Windows"
-bash "$tree/scripts/build-windows.sh" >/dev/null
+bash "$tree/scripts/build-windows.sh"
 # The installer keeps each file's date: the built ones get the commit's too, then are packed again.
 find "$tree/build-windows" -type f -newermt "@$SOURCE_DATE_EPOCH" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
 rm -f "$tree/build-windows"/Vadelume-*-windows.*
-log=$work/windows-package.log
+mkdir -p dist
+log=dist/release-$version.log
+: >"$log"
 logged_step "$log" "Empacotando de novo, com as datas do commit" \
     bash -c 'cd "$0" && cpack --preset windows' "$tree"
 
