@@ -8,7 +8,7 @@ logged_step() {
     shift 2
     echo "$message"
     mkdir -p "$(dirname "$log")"
-    printf '\n== %s\n' "${message#"${message%%[! ]*}"}" >>"$log"
+    printf '\n== %s %s\n' "$(date +%T)" "${message#"${message%%[! ]*}"}" >>"$log"
     "$@" >>"$log" 2>&1 || log_failed "$log"
 }
 
@@ -42,6 +42,6 @@ logged_build() {
     shift 2
     echo "$message"
     mkdir -p "$(dirname "$log")"
-    printf '\n== %s\n' "${message#"${message%%[! ]*}"}" >>"$log"
+    printf '\n== %s %s\n' "$(date +%T)" "${message#"${message%%[! ]*}"}" >>"$log"
     "$@" 2>&1 | logged_progress "$log" || log_failed "$log"
 }
