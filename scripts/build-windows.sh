@@ -75,7 +75,9 @@ build_qt() {
     local work
     mkdir -p "$cache"
     work=$(mktemp -d "$cache/qt-build.XXXXXX")
+    # The half-built tree takes gigabytes: gone also when the build is interrupted.
     trap 'rm -rf "$work"' EXIT
+    trap 'exit 130' INT TERM
     : >"$log"
     echo "Compilando o Qt $qt_package para Windows em $qt (só desta vez; depois ele é reaproveitado)."
     echo "Registro completo: $log"
@@ -103,7 +105,7 @@ build_qt() {
     echo "$qt_package" >"$qt/vadelume-complete"
     printf '\n== %s pronto\n' "$(date +%T)" >>"$log"
     rm -rf "$work"
-    trap - EXIT
+    trap - EXIT INT TERM
 }
 
 if [ "${1:-}" = --qt-cached ]; then
