@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game for 64-bit Windows on Debian 12: Qt's base module, cross-compiled from
 # Debian's own source package into a cache folder outside the clone (the first time only:
-# 56 MB downloaded, 2.6 GB of disk while it builds, 108 MB kept; about 3 minutes on 16 cores and
-# 33 on 2), then Vadelume.exe, its installer and its portable zip in build-windows/ (CMake's
-# preset `windows`). Qt's source is fetched through a private apt state in the cache, without
+# 56 MB downloaded, 2.6 GB of disk while it builds, 108 MB kept; 31 minutes of CPU time: about
+# 3 minutes on 16 cores, 17 on 2 free cores, 33 on 2 shared with other builds), then
+# Vadelume.exe, its installer and its portable zip in build-windows/ (CMake's preset `windows`). Qt's source is fetched through a private apt state in the cache, without
 # root and without touching the system's apt sources; the whole log stays beside the cache.
 #   build-windows.sh [--with-tests]   builds, with the tests (run them with ctest, under Wine)
 #   build-windows.sh --qt-cached      only says whether Qt for Windows is in the cache already
@@ -99,7 +99,7 @@ build_qt() {
         "${qt_options[@]}" \
         -DCMAKE_C_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase" \
         -DCMAKE_CXX_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase"
-    logged_build "$log" "Qt para Windows: compilando em $(nproc) núcleos (cerca de 3 minutos em 16, 33 em 2)" \
+    logged_build "$log" "Qt para Windows: compilando em $(nproc) núcleos (cerca de 3 minutos em 16, 17 a 33 em 2)" \
         cmake --build "$work/build" --parallel "$(nproc)"
     logged_step "$log" "Qt para Windows: instalando no cache" cmake --install "$work/build"
     echo "$qt_package" >"$qt/vadelume-complete"
