@@ -4,8 +4,9 @@
 # Debian's own source package into a cache folder outside the clone (the first time only:
 # 56 MB downloaded, 2.6 GB of disk while it builds, 108 MB kept; 31 minutes of CPU time: about
 # 3 minutes on 16 cores, 17 on 2 free cores, 33 on 2 shared with other builds), then
-# Vadelume.exe, its installer and its portable zip in build-windows/ (CMake's preset `windows`). Qt's source is fetched through a private apt state in the cache, without
-# root and without touching the system's apt sources; the whole log stays beside the cache.
+# Vadelume.exe, its installer and its portable zip in build-windows/ (CMake's preset `windows`).
+# Qt's source is fetched through a private apt state in the cache, without root and without
+# touching the system's apt sources; the whole log stays beside the cache.
 #   build-windows.sh [--with-tests]   builds, with the tests (run them with ctest, under Wine)
 #   build-windows.sh --qt-cached      only says whether Qt for Windows is in the cache already
 # VADELUME_QT_CACHE names the cache folder (default: ~/.cache/vadelume).
