@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game for 64-bit Windows on Debian 12: Qt's base module, cross-compiled from
-# Debian's own source package into a cache folder outside the clone (about 3 minutes on 16 cores,
-# 20 on 2, the first time only), then Vadelume.exe, its installer and its portable zip in
-# build-windows/.
+# Debian's own source package into a cache folder outside the clone (the first time only:
+# 56 MB downloaded, 2.6 GB of disk while it builds, 108 MB kept; 31 minutes of CPU time: about
+# 3 minutes on 16 cores, 17 on 2 free cores, 33 on 2 shared with other builds), then
+# Vadelume.exe, its installer and its portable zip in build-windows/ (CMake's preset `windows`).
+# Qt's source is fetched through a private apt state in the cache, without root and without
+# touching the system's apt sources; the whole log stays beside the cache.
 #   build-windows.sh [--with-tests]   builds, with the tests (run them with ctest, under Wine)
 #   build-windows.sh --qt-cached      only says whether Qt for Windows is in the cache already
 # VADELUME_QT_CACHE names the cache folder (default: ~/.cache/vadelume).
@@ -14,13 +17,13 @@ case "${1:-}" in
     "") ;;
     --with-tests) tests=ON ;;
     --qt-cached) ;;
-    *) echo "usage: build-windows.sh [--with-tests | --qt-cached]" >&2; exit 2 ;;
+    *) echo "uso: build-windows.sh [--with-tests | --qt-cached]" >&2; exit 2 ;;
 esac
 source scripts/packages.sh
+source scripts/lib/log.sh
 bash scripts/install-deps.sh "${build_packages[@]}" "${windows_packages[@]}"
 
 toolchain=$PWD/cmake/toolchains/mingw-w64-x86_64.cmake
-as_root=(); [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 # Static, with a static run time, and only what the game and its tests use. Debian's +dfsg
 # source has no Wintab, so no tablet events. DirectWrite needs Direct2D.
@@ -44,55 +47,76 @@ key=$(printf '%s\n' "$qt_package" "$compiler" "${qt_options[@]}" "$qt_flags" |
 cache=${VADELUME_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vadelume}
 qt=$cache/qt-${qt_package%%+*}-mingw-w64-$key
 
-# deb-src entries mirroring the system's own apt sources, for apt-get source.
-add_source_entries() {
-    local name=/etc/apt/sources.list.d/vadelume-deb-src
-    echo "Adding Debian's source entries beside the binary ones ($name.*)"
-    if ls /etc/apt/sources.list.d/*.sources >/dev/null 2>&1; then
-        sed -n '/^Types:/,$p' /etc/apt/sources.list.d/*.sources |
-            sed 's/^Types: deb$/Types: deb-src/' | "${as_root[@]}" tee "$name.sources" >/dev/null
-    fi
-    if grep -q '^deb ' /etc/apt/sources.list 2>/dev/null; then
-        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${as_root[@]}" tee "$name.list" >/dev/null
-    fi
-    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
+log=$cache/qt-build-${qt_package%%+*}-mingw-w64-$key.log
+
+# A private apt state in the cache: Debian's source entries beside the system's binary ones,
+# their lists and apt's own cache. The system's configuration is only read, so no root is needed.
+apt_state=$cache/apt
+apt_options=(-o Dir::Etc::SourceList="$apt_state/sources.list"
+    -o Dir::Etc::SourceParts="$apt_state/sources.list.d" -o Dir::State::Lists="$apt_state/lists"
+    -o Dir::Cache="$apt_state/cache" -o Debug::NoLocking=true -o APT::Sandbox::User="$(id -un)")
+private_sources() {
+    rm -rf "$apt_state"
+    mkdir -p "$apt_state/sources.list.d" "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
+    # Each binary entry, of either format, as a source entry with the same mirror and keys.
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_state/sources.list" 2>/dev/null || true
+    local parts=(/etc/apt/sources.list.d/*.sources)
+    [ -e "${parts[0]}" ] || return 0
+    awk 'BEGIN { RS = ""; FS = "\n" }
+        { binary = 0; entry = ""
+          for (i = 1; i <= NF; i++) {
+              line = $i
+              if (line ~ /^Types:/) { binary = line ~ /[: ]deb( |$)/; line = "Types: deb-src" }
+              entry = entry line "\n"
+          }
+          if (binary) print entry }' "${parts[@]}" >"$apt_state/sources.list.d/debian.sources"
 }
 
 build_qt() {
     local work
     mkdir -p "$cache"
     work=$(mktemp -d "$cache/qt-build.XXXXXX")
+    # The half-built tree takes gigabytes: gone also when the build is interrupted.
     trap 'rm -rf "$work"' EXIT
-    echo "Building Qt $qt_package for Windows into $qt (once; it is reused)"
-    apt-get source --print-uris qt6-base="$qt_package" 2>/dev/null | grep -q "qt6-base_" ||
-        add_source_entries
+    trap 'exit 130' INT TERM
+    : >"$log"
+    echo "Compilando o Qt $qt_package para Windows em $qt (só desta vez; depois ele é reaproveitado)."
+    echo "Registro completo: $log"
+    private_sources
+    logged_step "$log" "Qt para Windows: lendo as listas de fontes do Debian" \
+        apt-get "${apt_options[@]}" update
     # apt checks the files against the archive's signed index as it downloads them.
-    (cd "$work" && apt-get source -qq --download-only qt6-base="$qt_package" &&
-        dpkg-source -q -x qt6-base_*.dsc src) >"$work/source.log" 2>&1 ||
-        { cat "$work/source.log"; exit 1; }
+    logged_step "$log" "Qt para Windows: baixando o código-fonte (qt6-base $qt_package)" \
+        bash -c 'cd "$1" && shift && apt-get "$@" source --download-only "qt6-base=$0"' \
+        "$qt_package" "$work" "${apt_options[@]}"
+    rm -rf "$apt_state"
+    logged_step "$log" "Qt para Windows: desempacotando o código-fonte" \
+        bash -c 'cd "$0" && dpkg-source -x qt6-base_*.dsc src' "$work"
     rm -rf "$qt"
-    cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
+    logged_step "$log" "Qt para Windows: configurando" \
+        cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "${qt_options[@]}" \
         -DCMAKE_C_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase" \
-        -DCMAKE_CXX_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase" >"$work/configure.log" 2>&1 ||
-        { tail -40 "$work/configure.log"; exit 1; }
-    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
-        { grep -m5 -B5 'error' "$work/build.log"; exit 1; }
-    cmake --install "$work/build" >/dev/null
+        -DCMAKE_CXX_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase"
+    logged_build "$log" "Qt para Windows: compilando em $(nproc) núcleos (cerca de 3 minutos em 16, 17 a 33 em 2)" \
+        cmake --build "$work/build" --parallel "$(nproc)"
+    logged_step "$log" "Qt para Windows: instalando no cache" cmake --install "$work/build"
     echo "$qt_package" >"$qt/vadelume-complete"
+    printf '\n== %s pronto\n' "$(date +%T)" >>"$log"
     rm -rf "$work"
-    trap - EXIT
+    trap - EXIT INT TERM
 }
 
 if [ "${1:-}" = --qt-cached ]; then
-    [ -f "$qt/vadelume-complete" ] && echo "Qt for Windows is cached: $qt" && exit 0
-    echo "Qt for Windows is not cached yet ($qt)"
+    [ -f "$qt/vadelume-complete" ] && echo "O Qt para Windows já está no cache: $qt" && exit 0
+    echo "O Qt para Windows ainda não está no cache ($qt)."
     exit 1
 fi
 [ -f "$qt/vadelume-complete" ] || build_qt
-echo "Qt for Windows: $qt"
+echo "Qt para Windows: $qt"
+export VADELUME_QT_WINDOWS=$qt
 
 build=${VADELUME_WINDOWS_BUILD:-build-windows}
 # A build folder made with another Qt cannot be reconfigured: start it afresh.
@@ -102,12 +126,20 @@ if [ -f "$build/CMakeCache.txt" ] &&
     rm -rf "$build"
 fi
 # With the tests, ctest runs them under Wine.
-emulator=(); [ $tests = OFF ] || emulator=(-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${emulator[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-    -DVADELUME_BUILD_TESTING=$tests -DVADELUME_GTEST_SOURCE_DIR=/usr/src/googletest \
-    -DVADELUME_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build"
-(cd "$build" && rm -f ./Vadelume-*-windows.* && cpack -G "NSIS;ZIP" >/dev/null)
-ls -l "$build/Vadelume.exe" "$build"/Vadelume-*-windows.*
+preset=windows; [ $tests = OFF ] || preset=windows-tests
+mkdir -p "$build"
+rm -f "$build"/Vadelume-*-windows.*
+game_log=$build/compilacao.log
+: >"$game_log"
+if [ "$build" = build-windows ]; then
+    logged_build "$game_log" "Compilando o jogo para Windows em $build/ (registro: $game_log)" \
+        cmake --workflow --preset $preset
+else
+    # Another folder than the preset's, as for a second build to compare with the first.
+    logged_step "$game_log" "Configurando o jogo para Windows em $build/ (registro: $game_log)" \
+        cmake --preset $preset -B "$build"
+    logged_build "$game_log" "Compilando" cmake --build "$build"
+    logged_step "$game_log" "Empacotando" bash -c 'cd "$0" && cpack -G "NSIS;ZIP"' "$build"
+fi
+echo "Pronto em $build/: Vadelume.exe, o instalador e o zip:"
+(cd "$build" && ls Vadelume-*-windows.* | sed 's/^/  /')

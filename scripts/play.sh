@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds the game in build/ and starts it.
+# Installs what is missing, builds the game in build/ (CMake's preset `game`) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 source scripts/build-folder.sh
+source scripts/lib/log.sh
 usable_build_folder build
 bash scripts/install-deps.sh "${build_packages[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVADELUME_BUILD_TESTING=OFF
-cmake --build build --target Vadelume
+mkdir -p build
+: >build/compilacao.log
+logged_build build/compilacao.log "Compilando o jogo em build/ (registro: build/compilacao.log)" \
+    cmake --workflow --preset game
 exec build/app/Vadelume

@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything in build-tests/ with warnings as errors, and runs
-# every test.
+# every test (CMake's preset `tests`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 source scripts/build-folder.sh
 usable_build_folder build-tests
 bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}"
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVADELUME_WARNINGS_AS_ERRORS=ON
-cmake --build build-tests
-ctest --test-dir build-tests --output-on-failure --timeout 300 --parallel "$(nproc)"
+CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} cmake --workflow --preset tests

@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts a player or packager runs: one short line on screen for each step, the
+# tools' own output in a log whose path is printed, and its last lines shown when a step fails.
+
+# logged_step LOG MESSAGE COMMAND...: prints MESSAGE, runs COMMAND with its output added to LOG.
+logged_step() {
+    local log=$1 message=$2
+    shift 2
+    echo "$message"
+    mkdir -p "$(dirname "$log")"
+    printf '\n== %s %s\n' "$(date +%T)" "${message#"${message%%[! ]*}"}" >>"$log"
+    "$@" >>"$log" 2>&1 || log_failed "$log"
+}
+
+# log_failed LOG: the end of LOG and where the rest is, then stops the script.
+log_failed() {
+    echo "Falhou. Últimas linhas do registro:" >&2
+    tail -n 25 "$1" | sed 's/^/  /' >&2
+    echo "Registro completo: $1" >&2
+    exit 1
+}
+
+# COMMAND | logged_progress LOG: adds the build's output to LOG and shows its [N/M] lines in
+# short, one for each tenth done.
+logged_progress() {
+    local log=$1 line shown=-10 done total percent
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >>"$log"
+        [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+        done=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+        percent=$((100 * done / total))
+        if [ $percent -ge $((shown + 10)) ]; then
+            shown=$percent
+            echo "  [$done/$total] $percent%"
+        fi
+    done
+}
+
+# logged_build LOG MESSAGE COMMAND...: as logged_step, for a build whose progress is shown.
+logged_build() {
+    local log=$1 message=$2
+    shift 2
+    echo "$message"
+    mkdir -p "$(dirname "$log")"
+    printf '\n== %s %s\n' "$(date +%T)" "${message#"${message%%[! ]*}"}" >>"$log"
+    "$@" 2>&1 | logged_progress "$log" || log_failed "$log"
+}
