@@ -16,6 +16,17 @@ namespace {
 // The window's smallest text size, which it takes only when nothing larger fits.
 constexpr qreal kSmallestPointSize = 6.0;
 
+// The families Linux desktops ship by default, each with the Debian package that brings it.
+constexpr std::pair<const char *, const char *> kDesktopFamilies[] = {
+    {"DejaVu Sans", "fonts-dejavu-core"}, {"Liberation Sans", "fonts-liberation2"},
+    {"Noto Sans", "fonts-noto-core"},     {"Cantarell", "fonts-cantarell"},
+    {"Nimbus Sans", "fonts-urw-base35"},  {"URW Bookman", "fonts-urw-base35"}};
+
+bool onWindows()
+{
+    return QSysInfo::productType() == QLatin1String("windows");
+}
+
 // The fewest of a label's pixels that cover this many device pixels: where the scale is
 // fractional, a device pixel the label's edge runs through is partly the label's.
 int labelPixelsCovering(int devicePixels, qreal ratio)
@@ -116,23 +127,13 @@ void tst_TextFit::desktopFamiliesAreInstalled_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("package");
-    QTest::newRow("DejaVu Sans") << "DejaVu Sans"
-                                 << "fonts-dejavu-core";
-    QTest::newRow("Liberation Sans") << "Liberation Sans"
-                                     << "fonts-liberation2";
-    QTest::newRow("Noto Sans") << "Noto Sans"
-                               << "fonts-noto-core";
-    QTest::newRow("Cantarell") << "Cantarell"
-                               << "fonts-cantarell";
-    QTest::newRow("Nimbus Sans") << "Nimbus Sans"
-                                 << "fonts-urw-base35";
-    QTest::newRow("URW Bookman") << "URW Bookman"
-                                 << "fonts-urw-base35";
+    for (const auto &[family, package] : kDesktopFamilies)
+        QTest::newRow(family) << QString::fromUtf8(family) << QString::fromUtf8(package);
 }
 
 void tst_TextFit::desktopFamiliesAreInstalled()
 {
-    if (QSysInfo::productType() == QLatin1String("windows"))
+    if (onWindows())
         QSKIP("Windows brings fonts of its own");
     QFETCH(QString, family);
     QFETCH(QString, package);
@@ -202,8 +203,17 @@ namespace {
 // scalable faces with letters (no symbols, no calligraphy: a face that comes only in italics).
 QList<QFont> desktopFonts()
 {
+    // On Windows the dialog font is Windows' own; under Wine the Linux desktops' families stand in
+    // for wider ones, but not the host's faces for other scripts, which Windows lists as Latin.
+    QStringList families = QFontDatabase::families(QFontDatabase::Latin);
+    if (onWindows()) {
+        families = {QApplication::font().family()};
+        for (const auto &desktop : kDesktopFamilies)
+            if (QFontDatabase::hasFamily(QString::fromUtf8(desktop.first)))
+                families.append(QString::fromUtf8(desktop.first));
+    }
     QList<QFont> fonts;
-    for (const QString &family : QFontDatabase::families(QFontDatabase::Latin)) {
+    for (const QString &family : families) {
         const QStringList styles = QFontDatabase::styles(family);
         const bool upright = std::any_of(styles.begin(), styles.end(), [&](const QString &style) {
             return !QFontDatabase::italic(family, style);
