@@ -1,0 +1,117 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the checks and the benchmarks: a private X session (Xvfb on a display of its own, a
+# session bus, a window manager) started piece by piece, each piece waited for on a condition,
+# and torn down by the processes' ids. Needs scripts/lib/steps.sh (wait_until).
+#   x_start [WIDTHxHEIGHT]     an X server; exports DISPLAY
+#   x_bus                      a private session bus; exports DBUS_SESSION_BUS_ADDRESS
+#   x_manager NAME             a window manager, ready to manage windows
+#   x_teardown                 ends what the x_ functions started, newest first
+# x_log names the file that collects the tools' output; x_pids holds what x_teardown ends.
+
+x_pids=()
+x_dir=""
+x_log=${x_log:-$(mktemp -t vadelume-x.XXXXXX.log)}
+
+# Xvfb picks the display itself (-displayfd) and says which once it accepts connections, so two
+# sessions started at once never race for the same free number. The session's programs get a
+# runtime folder of their own.
+x_start() {
+    local size=${1:-1024x768} number
+    x_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$x_dir
+    number=$x_dir/display
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >>"$x_log" 2>&1 &
+    x_pids+=($!)
+    wait_until 10 grep -qx '[0-9][0-9]*' "$number" || return 1
+    export DISPLAY=:$(cat "$number")
+    wait_until 10 xdpyinfo
+}
+
+# dbus-daemon prints its address once it listens.
+x_bus() {
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    x_pids+=("$(sed -n 2p <<<"$bus")")
+}
+
+x_on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+# The manager's check window: named on the root and naming itself, as a running manager keeps it.
+x_manager_window() {
+    local window
+    window=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$window" ] || return 1
+    xprop -id "$window" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $window\$"
+}
+
+# KWin's shortcuts live in kglobalaccel, which grabs the keys for it once KWin has registered them.
+x_kwin_ready() {
+    x_on_bus org.kde.KWin && x_on_bus org.kde.kglobalaccel || return 1
+    dbus-send --session --print-reply --dest=org.kde.kglobalaccel /component/kwin \
+        org.kde.kglobalaccel.Component.shortcutNames 2>/dev/null | grep -q '"Walk Through Windows"'
+}
+
+# The manager runs in a home of its own, as on a new user's first login: what it writes there
+# stays out of the user's settings, and no earlier run changes how it starts.
+x_manager() {
+    local name=$1 home=$x_dir/home
+    mkdir -p "$home"
+    case "$name" in
+        xfwm4) set -- xfwm4 --compositor=off --sm-client-disable ;;
+        metacity) set -- metacity --replace --sm-disable ;;
+        kwin) set -- kwin_x11 --replace ;;
+        fluxbox)
+            # fluxbox sets its style's wallpaper through fbsetbg, which finds no setter here and
+            # says so in a window of its own, one more stop for Alt+Tab: no wallpaper. In a home
+            # without these files, its first start sets the wallpaper all the same.
+            mkdir -p "$home/.fluxbox"
+            printf 'background: none\n' >"$home/.fluxbox/overlay"
+            printf 'session.styleOverlay: %s\n' "$home/.fluxbox/overlay" >"$home/.fluxbox/init"
+            ;;
+    esac
+    HOME=$home "$@" >>"$x_log" 2>&1 &
+    x_pids+=($!)
+    wait_until 30 x_manager_window || return 1
+    [ "$name" != kwin ] || wait_until 30 x_kwin_ready
+}
+
+x_active_window() {
+    xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p'
+}
+x_is_active() { [ "$(x_active_window)" = "$1" ]; }
+x_is_managed() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qw "$1"; }
+
+# x_window_of PID|--class NAME [SECONDS]: the id (0x…) of the first visible window of a process
+# or of a window class, once it is mapped.
+x_window_of() {
+    local what=(--pid "$1") seconds=${2:-20}
+    [ "$1" != --class ] || { what=(--class "$2"); seconds=${3:-20}; }
+    wait_until "$seconds" xdotool search --onlyvisible "${what[@]}" || return 1
+    printf '0x%x\n' "$(xdotool search --onlyvisible "${what[@]}" | head -1)"
+}
+
+# Ends each process that is still there, newest first, and waits until it is gone.
+x_teardown() {
+    local i pid
+    for ((i = ${#x_pids[@]} - 1; i >= 0; i--)); do
+        pid=${x_pids[i]}
+        if kill "$pid" 2>/dev/null && ! wait_until 10 x_gone "$pid"; then
+            kill -9 "$pid" 2>/dev/null
+        fi
+        wait "$pid" 2>/dev/null # reaps it where it is this shell's child
+    done
+    x_pids=()
+    [ -z "$x_dir" ] || rm -rf "$x_dir"
+    x_dir=""
+}
+# Gone, or a zombie left for its parent to reap.
+x_gone() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 0
+    [ "${state%% *}" = Z ]
+}
