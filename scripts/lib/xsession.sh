@@ -12,20 +12,31 @@ x_pids=()
 x_dir=""
 x_log=${x_log:-$(mktemp -t vadelume-x.XXXXXX.log)}
 
-# Xvfb picks the display itself (-displayfd) and says which once it accepts connections, so two
-# sessions started at once never race for the same free number. The session's programs get a
-# runtime folder of their own.
+# The first free display from 100 up. Xvfb claims a number by its lock file, refuses one that
+# another server holds (with or without a lock file) and ends; once ready it writes the number
+# to -displayfd. So the claim is atomic even when sessions start at the same moment, and a
+# display is only used once this session's own server answers on it.
 x_start() {
-    local size=${1:-1024x768} number
+    local size=${1:-1024x768} number pid
     x_dir=$(mktemp -d)
     export XDG_RUNTIME_DIR=$x_dir
-    number=$x_dir/display
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >>"$x_log" 2>&1 &
-    x_pids+=($!)
-    wait_until 10 grep -qx '[0-9][0-9]*' "$number" || return 1
-    export DISPLAY=:$(cat "$number")
-    wait_until 10 xdpyinfo
+    for number in $(seq 100 299); do
+        Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+            3>"$x_dir/display" >>"$x_log" 2>&1 &
+        pid=$!
+        wait_until 20 x_ready_or_gone "$pid" "$x_dir/display"
+        if [ -s "$x_dir/display" ] && ! x_gone "$pid"; then
+            x_pids+=("$pid")
+            export DISPLAY=:$number
+            wait_until 10 xdpyinfo
+            return
+        fi
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    return 1
 }
+x_ready_or_gone() { [ -s "$2" ] || x_gone "$1"; }
 
 # dbus-daemon prints its address once it listens.
 x_bus() {
