@@ -23,22 +23,32 @@ describe() {
     [ -n "$1" ] || { echo "no window"; return; }
     echo "$1 $(xprop -id "$1" WM_CLASS WM_NAME 2>/dev/null | sed 's/^[^=]*= //' | tr '\n' ' ')"
 }
-# Alt+Tab as a user types it: Alt held while Tab goes down and up.
-alt_tab() { xdotool keydown alt key Tab keyup alt; }
+# Alt+Tab as a user types it: Alt held until the manager has taken the press, which shows as its
+# switcher on screen or the focus moving. A manager that takes the keyboard only after the keys
+# are up would see nothing of the release, and never end its switch.
+viewable_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+switch_began() { [ "$(x_active_window)" != "$1" ] || [ "$(viewable_windows)" != "$2" ]; }
+alt_tab() {
+    local from=$1 before
+    before=$(viewable_windows)
+    xdotool keydown alt key Tab
+    wait_until 5 switch_began "$from" "$before" || note "no switcher showed while Alt was held"
+    xdotool keyup alt
+}
 
 check_under() {
     local manager=$1 game_pid window status
     step "$manager"
-    x_start 1024x768 || { fail "the X server did not start"; return; }
+    x_start 1024x768 || { fail "the X server did not start"; x_teardown; return; }
     # A session bus of its own, as on a desktop: KWin's shortcuts and xfwm4's settings need one.
-    x_bus || { fail "no session bus"; return; }
-    x_manager "$manager" || { fail "$manager did not start: no manager window on the root"; return; }
+    x_bus || { fail "no session bus"; x_teardown; return; }
+    x_manager "$manager" || { fail "$manager did not start: no manager window on the root"; x_teardown; return; }
     ok "$manager manages the screen (DISPLAY $DISPLAY)"
 
     "$game" >>"$x_log" 2>&1 &
     game_pid=$!
     x_pids+=("$game_pid")
-    window=$(x_window_of "$game_pid") || { fail "the game's window did not show"; return; }
+    window=$(x_window_of "$game_pid") || { fail "the game's window did not show"; x_teardown; return; }
     # The manager has taken the window in: its frame, its allowed actions, the focus.
     wait_until 10 x_is_managed "$window" || fail "the manager did not take the game's window in"
     wait_until 10 x_is_active "$window" || note "$manager did not give the new window the focus"
@@ -72,7 +82,7 @@ check_under() {
     xlogo -geometry 1024x768+0+0 >>"$x_log" 2>&1 &
     x_pids+=($!)
     local cover
-    cover=$(x_window_of --class xlogo) || { fail "the covering window did not show"; return; }
+    cover=$(x_window_of --class xlogo) || { fail "the covering window did not show"; x_teardown; return; }
     wait_until 10 x_is_managed "$cover" || fail "the manager did not take the covering window in"
     xdotool windowactivate --sync "$cover" >/dev/null 2>&1
     wait_until 10 x_is_active "$cover" ||
@@ -86,7 +96,7 @@ check_under() {
 
     # Alt+Tab from the covering window brings the game back. The manager's keys are grabbed by
     # now (it manages windows; KWin's shortcuts are registered), so one press is enough.
-    alt_tab
+    alt_tab "$cover"
     if wait_until 10 x_is_active "$window"; then
         ok "Alt+Tab from the covering window activates the game"
     else

@@ -15,13 +15,15 @@ x_log=${x_log:-$(mktemp -t vadelume-x.XXXXXX.log)}
 # The first free display from 100 up. Xvfb claims a number by its lock file, refuses one that
 # another server holds (with or without a lock file) and ends; once ready it writes the number
 # to -displayfd. So the claim is atomic even when sessions start at the same moment, and a
-# display is only used once this session's own server answers on it.
+# display is only used once this session's own server answers on it. Without -noreset the server
+# starts afresh whenever its last client leaves (the probe itself), and refuses connections
+# while it does.
 x_start() {
     local size=${1:-1024x768} number pid
     x_dir=$(mktemp -d)
     export XDG_RUNTIME_DIR=$x_dir
     for number in $(seq 100 299); do
-        Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+        Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
             3>"$x_dir/display" >>"$x_log" 2>&1 &
         pid=$!
         wait_until 20 x_ready_or_gone "$pid" "$x_dir/display"
