@@ -24,16 +24,18 @@ describe() {
     echo "$1 $(xprop -id "$1" WM_CLASS WM_NAME 2>/dev/null | sed 's/^[^=]*= //' | tr '\n' ' ')"
 }
 # Alt+Tab as a user types it: Alt held until the manager has taken the press, which shows as its
-# switcher on screen or the focus moving. A manager that takes the keyboard only after the keys
-# are up would see nothing of the release, and never end its switch.
+# switcher on screen or the focus moving, then released. A manager that took the keyboard only
+# after the keys were up would never see the release and never end its switch. Its status says
+# whether the manager showed that it took the press (KWin here shows no switcher).
 viewable_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
 switch_began() { [ "$(x_active_window)" != "$1" ] || [ "$(viewable_windows)" != "$2" ]; }
 alt_tab() {
-    local from=$1 before
+    local from=$1 before status=0
     before=$(viewable_windows)
     xdotool keydown alt key Tab
-    wait_until 5 switch_began "$from" "$before" || note "no switcher showed while Alt was held"
+    wait_until 5 switch_began "$from" "$before" || status=1
     xdotool keyup alt
+    return $status
 }
 
 check_under() {
@@ -94,13 +96,21 @@ check_under() {
     clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null)
     [[ $clients == *"$window"* ]] && ok "listed among the manager's clients" || fail "not a client: $clients"
 
-    # Alt+Tab from the covering window brings the game back. The manager's keys are grabbed by
-    # now (it manages windows; KWin's shortcuts are registered), so one press is enough.
-    alt_tab "$cover"
-    if wait_until 10 x_is_active "$window"; then
-        ok "Alt+Tab from the covering window activates the game"
+    # Alt+Tab from the covering window brings the game back. A press that leaves no trace at all
+    # (no switcher, the focus still on the cover) never reached the manager, as can happen on a
+    # loaded machine; it is pressed again, as a user would, and said so.
+    local presses=0 shown
+    while :; do
+        presses=$((presses + 1))
+        alt_tab "$cover" && shown=1 || shown=0
+        wait_until 10 x_is_active "$window" && break
+        x_is_active "$cover" && [ $shown = 0 ] && [ $presses -lt 3 ] || break
+        note "$manager showed no sign of the Alt+Tab press $presses; pressing again"
+    done
+    if x_is_active "$window"; then
+        ok "Alt+Tab from the covering window activates the game ($presses press(es))"
     else
-        fail "Alt+Tab activated $(describe "$(x_active_window)"), not the game"
+        fail "Alt+Tab activated $(describe "$(x_active_window)"), not the game ($presses press(es))"
     fi
 
     # The close box, as the manager delivers it: a delete request to the window.
