@@ -18,9 +18,7 @@ rounds=${1:-101}
 source scripts/packages.sh
 source scripts/lib/steps.sh
 source scripts/lib/xsession.sh
-# dbus-x11 gives libdbus its X11 autolaunch, as on a bare X session of a desktop install.
-bash scripts/install-deps.sh "${build_packages[@]}" xvfb x11-utils libxcb1-dev valgrind dbus \
-    dbus-x11
+bash scripts/install-deps.sh "${build_packages[@]}" "${bench_packages[@]}"
 log=$(mktemp -t vadelume-bench.XXXXXX.log)
 echo "Log of the build and the tools: $log"
 
