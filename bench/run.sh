@@ -223,8 +223,11 @@ tables=$out/tables.md
         done
     done
 
+    # Without a bus address libdbus would autolaunch a bus here that outlives the probe.
+    enter_setup refused
     "$build/bench/timing_probe" ticks 2>>"$log" >"$out/ticks"
     "$build/bench/timing_probe" idle 2>>"$log" >"$out/idle"
+    leave_setup refused
     # quantile of absolute values: FILE Q (0..1)
     quantile() { awk '{print ($1<0)?-$1:$1}' "$1" | sort -g | awk -v q="$2" '{v[NR]=$1} END {i=int(q*NR+0.999999); if(i<1)i=1; if(i>NR)i=NR; print v[i]}'; }
     printf '\n| Tick deviation from the 500 ms grid, %d ticks (ms) | Value | Goal |\n|---|---|---|\n' \
