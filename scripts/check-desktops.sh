@@ -50,7 +50,7 @@ check_under() {
     "$game" >>"$x_log" 2>&1 &
     game_pid=$!
     x_pids+=("$game_pid")
-    window=$(x_window_of "$game_pid") || { fail "the game's window did not show"; x_teardown; return; }
+    window=$(x_window_of --pid "$game_pid") || { fail "the game's window did not show"; x_teardown; return; }
     # The manager has taken the window in: its frame, its allowed actions, the focus.
     wait_until 10 x_is_managed "$window" || fail "the manager did not take the game's window in"
     wait_until 10 x_is_active "$window" || note "$manager did not give the new window the focus"
@@ -58,16 +58,17 @@ check_under() {
 
     local type transient motif hints
     type=$(window_prop "$window" _NET_WM_WINDOW_TYPE)
-    [[ $type == *"= _NET_WM_WINDOW_TYPE_NORMAL" ]] && ok "a normal window: $type" || fail "window type: $type"
+    check "a normal window: $type" grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' <<<"$type"
     transient=$(window_prop "$window" WM_TRANSIENT_FOR)
-    [[ $transient == *"not found"* ]] && ok "transient for no other window" || fail "$transient"
+    check "transient for no other window: $transient" grep -q 'not found' <<<"$transient"
     motif=$(window_prop "$window" _MOTIF_WM_HINTS)
-    [[ $motif == *"= 0x3, 0x24, 0xa, 0x0, 0x0" ]] && ok "Motif hints offer moving and closing only, caption and border" || fail "$motif"
+    check "Motif hints offer moving and closing only, caption and border: ${motif#*=}" \
+        grep -q '= 0x3, 0x24, 0xa, 0x0, 0x0$' <<<"$motif"
     hints=$(xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | tr -s ' \n' ' ')
     local minimum maximum
     minimum=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
     maximum=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
-    [ -n "$minimum" ] && [ "$minimum" = "$maximum" ] && ok "fixed size $minimum" || fail "size hints: $hints"
+    check "fixed size ${minimum:-?} (maximum ${maximum:-?})" test -n "$minimum" -a "$minimum" = "$maximum"
 
     # What the manager offers the user for the window (not every manager says).
     local actions
@@ -92,9 +93,9 @@ check_under() {
 
     local state clients
     state=$(window_prop "$window" _NET_WM_STATE)
-    [[ $state == *SKIP_TASKBAR* || $state == *SKIP_PAGER* ]] && fail "left out of the taskbar: $state" || ok "in the taskbar and pager: ${state#*:}"
+    check "in the taskbar and pager: ${state#*:}" test "${state/SKIP_}" = "$state"
     clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null)
-    [[ $clients == *"$window"* ]] && ok "listed among the manager's clients" || fail "not a client: $clients"
+    check "listed among the manager's clients" grep -qw "$window" <<<"$clients"
 
     # Alt+Tab from the covering window brings the game back. A press that leaves no trace at all
     # (no switcher, the focus still on the cover) never reached the manager, as can happen on a
@@ -104,7 +105,7 @@ check_under() {
         presses=$((presses + 1))
         alt_tab "$cover" && shown=1 || shown=0
         wait_until 10 x_is_active "$window" && break
-        x_is_active "$cover" && [ $shown = 0 ] && [ $presses -lt 3 ] || break
+        if ! x_is_active "$cover" || [ $shown = 1 ] || [ $presses -ge 3 ]; then break; fi
         note "$manager showed no sign of the Alt+Tab press $presses; pressing again"
     done
     if x_is_active "$window"; then
@@ -121,7 +122,7 @@ check_under() {
     fi
     wait "$game_pid"
     status=$?
-    [ $status -eq 0 ] && ok "the close box ends the game with status 0" || fail "the game ended with status $status"
+    check "the close box ends the game with status $status" test $status -eq 0
     x_teardown
 }
 

@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the checks and the benchmarks: a private X session (Xvfb on a display of its own, a
 # session bus, a window manager) started piece by piece, each piece waited for on a condition,
 # and torn down by the processes' ids. Needs scripts/lib/steps.sh (wait_until).
 #   x_start [WIDTHxHEIGHT]     an X server; exports DISPLAY
 #   x_bus                      a private session bus; exports DBUS_SESSION_BUS_ADDRESS
 #   x_manager NAME             a window manager, ready to manage windows
+#   x_window_of --pid PID      a window, once mapped (also --class, --name)
+#   x_is_managed WINDOW, x_is_active WINDOW, x_active_window
 #   x_teardown                 ends what the x_ functions started, newest first
 # x_log names the file that collects the tools' output; x_pids holds what x_teardown ends.
 
@@ -99,13 +102,12 @@ x_active_window() {
 x_is_active() { [ "$(x_active_window)" = "$1" ]; }
 x_is_managed() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qw "$1"; }
 
-# x_window_of PID|--class NAME [SECONDS]: the id (0x…) of the first visible window of a process
-# or of a window class, once it is mapped.
+# x_window_of --pid PID|--class CLASS|--name TITLE [SECONDS]: the id (0x…) of the first window
+# xdotool finds that way, once it is mapped (within SECONDS, 20 by default).
 x_window_of() {
-    local what=(--pid "$1") seconds=${2:-20}
-    [ "$1" != --class ] || { what=(--class "$2"); seconds=${3:-20}; }
-    wait_until "$seconds" xdotool search --onlyvisible "${what[@]}" || return 1
-    printf '0x%x\n' "$(xdotool search --onlyvisible "${what[@]}" | head -1)"
+    local search=("$1" "$2") seconds=${3:-20}
+    wait_until "$seconds" xdotool search --onlyvisible "${search[@]}" || return 1
+    printf '0x%x\n' "$(xdotool search --onlyvisible "${search[@]}" | head -1)"
 }
 
 # Ends each process that is still there, newest first, and waits until it is gone.
