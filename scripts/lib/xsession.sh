@@ -80,7 +80,14 @@ x_manager() {
     case "$name" in
         xfwm4) set -- xfwm4 --compositor=off --sm-client-disable ;;
         metacity) set -- metacity --replace --sm-disable ;;
-        kwin) set -- kwin_x11 --replace ;;
+        kwin)
+            # KWin draws its Alt+Tab list with Plasma's switchers, which kwin-x11 alone lacks;
+            # trying to load one, it sometimes loses the first Alt+Tab. It switches without the
+            # list all the same.
+            mkdir -p "$home/.config"
+            printf '[TabBox]\nShowTabBox=false\n' >"$home/.config/kwinrc"
+            set -- kwin_x11 --replace
+            ;;
         fluxbox)
             # fluxbox sets its style's wallpaper through fbsetbg, which finds no setter here and
             # says so in a window of its own, one more stop for Alt+Tab: no wallpaper. In a home
