@@ -36,8 +36,8 @@ x_start() {
             wait_until 10 xdpyinfo
             return
         fi
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     return 1
 }
@@ -123,9 +123,9 @@ x_teardown() {
     for ((i = ${#x_pids[@]} - 1; i >= 0; i--)); do
         pid=${x_pids[i]}
         if kill "$pid" 2>/dev/null && ! wait_until 10 x_gone "$pid"; then
-            kill -9 "$pid" 2>/dev/null
+            kill -9 "$pid" 2>/dev/null || true
         fi
-        wait "$pid" 2>/dev/null # reaps it where it is this shell's child
+        wait "$pid" 2>/dev/null || true # reaps it where it is this shell's child
     done
     x_pids=()
     [ -z "$x_dir" ] || rm -rf "$x_dir"
