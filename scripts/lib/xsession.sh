@@ -65,11 +65,14 @@ x_manager_window() {
     xprop -id "$window" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $window\$"
 }
 
-# KWin's shortcuts live in kglobalaccel, which grabs the keys for it once KWin has registered them.
+# KWin's shortcuts live in kglobalaccel, which grabs a key as KWin binds it to an action. KWin
+# first names its actions, then binds their keys: ready once Alt+Tab (Qt's Alt | Key_Tab,
+# 150994945) is bound to "Walk Through Windows".
 x_kwin_ready() {
     x_on_bus org.kde.KWin && x_on_bus org.kde.kglobalaccel || return 1
-    dbus-send --session --print-reply --dest=org.kde.kglobalaccel /component/kwin \
-        org.kde.kglobalaccel.Component.shortcutNames 2>/dev/null | grep -q '"Walk Through Windows"'
+    dbus-send --session --print-reply --dest=org.kde.kglobalaccel /kglobalaccel \
+        org.kde.KGlobalAccel.shortcut "array:string:kwin,Walk Through Windows,KWin,Walk Through Windows" \
+        2>/dev/null | grep -qw 'int32 150994945'
 }
 
 # The manager runs in a home of its own, as on a new user's first login: what it writes there
