@@ -43,36 +43,6 @@ char *toString(const Screen &s)
                  s.ticking ? QStringLiteral("ticking") : QStringLiteral("idle")));
 }
 
-enum class Input { Mouse, Space, Enter, KeypadEnter, Accelerator };
-
-void press(const Window &w, QPushButton *button, Input input)
-{
-    switch (input) {
-    case Input::Mouse:
-        QTest::mouseClick(button, Qt::LeftButton);
-        break;
-    case Input::Space:
-        button->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        break;
-    case Input::Enter:
-        button->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        break;
-    case Input::KeypadEnter:
-        button->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-        break;
-    case Input::Accelerator: {
-        // The letter after the ampersand, as the user reads it underlined.
-        const QString caption = button->text();
-        const QChar letter = caption.at(caption.indexOf(QLatin1Char('&')) + 1);
-        QTest::keyClick(w.form.get(), char(letter.toLatin1()), Qt::AltModifier);
-        break;
-    }
-    }
-}
-
 } // namespace
 
 class tst_frmMain : public QObject
@@ -279,15 +249,15 @@ void tst_frmMain::everyPressCounts()
     QFETCH(Input, input);
     Window w;
     w.showActive();
-    press(w, w.registrar(), input);
+    w.press(w.registrar(), input);
     QCOMPARE(w.registrar()->text(), QStringLiteral("&Registrar"));
     // Eight presses in a row, none of them lost to a click animation.
     for (int mark = 0; mark < 8; ++mark)
-        press(w, w.registrar(), input);
+        w.press(w.registrar(), input);
     QCOMPARE(w.text()->text(), answerFor("2222"));
     QCOMPARE(w.endCalls, 0);
 
-    press(w, w.sys(), input);
+    w.press(w.sys(), input);
     QCOMPARE(w.endCalls, 1);
 }
 

@@ -203,28 +203,26 @@ private:
         switch (event) {
         case Event::RegistrarMouse:
         case Event::SysMouse:
-            QTest::mouseClick(button, Qt::LeftButton);
+            w.press(button, Input::Mouse);
             break;
         case Event::RegistrarSpace:
         case Event::SysSpace:
-            button->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            w.press(button, Input::Space);
             break;
         case Event::RegistrarEnter:
         case Event::SysEnter:
-            button->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            w.press(button, Input::Enter);
             break;
         case Event::RegistrarKeypadEnter:
         case Event::SysKeypadEnter:
-            button->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            w.press(button, Input::KeypadEnter);
             break;
         case Event::RegistrarAlt:
-            QTest::keyClick(w.form.get(), onRegistrarLetter(w), Qt::AltModifier);
+            w.press(button, Input::Accelerator);
             break;
         case Event::SysAlt:
-            QTest::keyClick(w.form.get(), 's', Qt::AltModifier);
+            // Alt+S whatever cmdSys reads: under "Avançar >" it must reach nothing.
+            w.typeAccelerator('s');
             break;
         case Event::Tick:
             // The timer only fires while it runs.
@@ -235,11 +233,6 @@ private:
             w.form->close();
             break;
         }
-    }
-
-    static char onRegistrarLetter(const Window &w)
-    {
-        return w.registrar()->text() == QStringLiteral("&Começar") ? 'c' : 'r';
     }
 };
 

@@ -5,9 +5,9 @@
 
 #include "oracle/catalogue.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -23,6 +23,10 @@ inline QString answerFor(const char *key)
                    QString::fromUtf8(entry.reading.data(), qsizetype(entry.reading.size()));
     return {};
 }
+
+// The ways a user presses a button: a click, a key on the focused button, or Alt and the letter
+// its caption underlines.
+enum class Input { Mouse, Space, Enter, KeypadEnter, Accelerator };
 
 // The game's window as a test sees it: its controls looked up by name, and the exit recorded
 // instead of leaving the test's event loop.
@@ -50,7 +54,51 @@ struct Window {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
+    // Every input reaches the window as a user's would: keys go to the widget with the focus,
+    // accelerators to the window.
+    void press(QPushButton *button, Input input) const
+    {
+        switch (input) {
+        case Input::Mouse:
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        case Input::Space:
+            keyOnFocused(button, Qt::Key_Space);
+            break;
+        case Input::Enter:
+            keyOnFocused(button, Qt::Key_Return);
+            break;
+        case Input::KeypadEnter:
+            keyOnFocused(button, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        case Input::Accelerator:
+            typeAccelerator(acceleratorOf(button));
+            break;
+        }
+    }
+    // Alt and a letter, whether or not a caption offers it.
+    void typeAccelerator(char letter) const
+    {
+        QTest::keyClick(form.get(), letter, Qt::AltModifier);
+    }
+    // The letter after the ampersand, as the user reads it underlined.
+    static char acceleratorOf(const QPushButton *button)
+    {
+        const QString caption = button->text();
+        const qsizetype ampersand = caption.indexOf(QLatin1Char('&'));
+        if (ampersand < 0 || ampersand + 1 >= caption.size())
+            qFatal("%s has no accelerator", qPrintable(caption));
+        return caption.at(ampersand + 1).toLower().toLatin1();
+    }
     void clickRegistrar() const { QTest::mouseClick(registrar(), Qt::LeftButton); }
     void clickSys() const { QTest::mouseClick(sys(), Qt::LeftButton); }
     void tick() const { form->TimerCount_Timer(); }
+
+private:
+    static void keyOnFocused(QPushButton *button, Qt::Key key,
+                             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        button->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
 };
