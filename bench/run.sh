@@ -6,7 +6,8 @@
 #   bash bench/run.sh [ROUNDS]
 # Three programs are compared on a private Xvfb with nothing else on it: the game, a plain Qt
 # window with one label and one button (bench/plain_window.cpp), and the game with its fonts
-# fixed and no fitting (bench/fixed_fonts.cpp), a lower bound for its start-up.
+# fixed and no fitting (the same sources built with the sizes fixed: app/CMakeLists.txt), a
+# lower bound for its start-up.
 #  - instructions (callgrind, which does not depend on the machine's load) to the first frame
 #    and to idle;
 #  - the time from exec to the first frame and the peak resident memory, in ROUNDS alternating
@@ -23,7 +24,7 @@ log=$(mktemp -t vadelume-bench.XXXXXX.log)
 echo "Log of the build and the tools: $log"
 
 build=build-bench
-{ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVADELUME_BUILD_BENCH=ON -DVADELUME_BUILD_TESTING=OFF && cmake --build "$build"; } >>"$log" 2>&1
+cmake --workflow --preset bench >>"$log" 2>&1
 game=$build/app/Vadelume
 plain=$build/bench/plain_window
 bound=$build/bench/fixed_fonts_window
@@ -252,8 +253,8 @@ mkdir -p docs
     printf -- '- machine: %s cores (nproc), %s\n' "$(nproc)" "$(. /etc/os-release && echo "$PRETTY_NAME")"
     printf -- '- commit: %s\n' "$commit"
     printf -- '- programs: the game (`app/`), a plain Qt window with one label and one button\n'
-    printf -- '  (`bench/plain_window.cpp`), and the game with its fonts fixed, a lower bound for its\n'
-    printf -- '  start-up (`bench/fixed_fonts.cpp`); on a private Xvfb with no window manager.\n'
+    printf -- '  (`bench/plain_window.cpp`), and the game built with its fonts fixed at the sizes it\n'
+    printf -- '  chooses here, a lower bound for its start-up; on a private Xvfb with no window manager.\n'
     printf -- '- session bus: refused (an address nobody listens on), autolaunched through X11\n'
     printf -- '  (no address, dbus-x11 installed: a bare X session), a private `dbus-daemon --session`\n'
     printf -- '  (a desktop). Instructions are counted with the bus refused.\n\n'
