@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include <QFont>
+#include <QTimer>
 #include <QWidget>
 
 #include <windows.h>
@@ -15,12 +17,31 @@ Qt::WindowFlags mainWindowFlags()
            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-// Windows leaves tool windows out of the taskbar and Alt+Tab unless they ask to be listed.
+// Windows leaves tool windows out of the taskbar and Alt+Tab unless they ask to be listed. Qt
+// shows a tool window without activating it, as for a palette beside a main window; this one is
+// the program's only window, so it takes the activation a new program's first window gets, as
+// soon as it is shown.
 void adjustNativeWindow(QWidget &window)
 {
     const auto handle = reinterpret_cast<HWND>(window.winId());
     SetWindowLongPtrW(handle, GWL_EXSTYLE,
                       GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+    QTimer::singleShot(0, &window, [&window] {
+        if (window.isVisible())
+            window.activateWindow();
+    });
+}
+
+// Qt draws a font of the default hinting through GDI at 96 DPI and through DirectWrite at every
+// other scale. GDI's path boxes each glyph by the outline's metrics, while small sizes may be
+// drawn from bitmaps the font embeds, which can start a pixel further left: Wine's Tahoma loses
+// the stems of i, l and r at 9 and 10 pixels under grey smoothing. Vertical hinting asks for
+// DirectWrite at every scale, which draws the outlines at the very size the fitting measured.
+void prepareFont(QWidget &window)
+{
+    QFont font = window.font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    window.setFont(font);
 }
 
 // Windows' font database is the system's own and ready at once: nothing to load early.

@@ -55,6 +55,9 @@ void adjustNativeWindow(QWidget &window)
     xcb_flush(connection);
 }
 
+// Fontconfig's settings, which Qt follows, already say how to draw the desktop's fonts.
+void prepareFont(QWidget &) {}
+
 // Reading fontconfig's configuration is most of filling Qt's font database, which the window's
 // first step needs; fontconfig may be initialised from any thread, and Qt's own call then finds
 // the work done.
