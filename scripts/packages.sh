@@ -10,8 +10,10 @@ package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian de
 # The window managers of the common desktops and the tools that drive them under Xvfb.
 desktop_packages=(dbus xvfb openbox xfwm4 xfconf metacity kwin-x11 libkf5globalaccel-bin fluxbox x11-utils x11-apps xdotool wmctrl)
 # The Windows build: mingw-w64's posix-thread compilers, the sources of Qt (through apt-get
-# source) and of GoogleTest, NSIS for the installer; Wine to run it all.
-windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis)
+# source) and of GoogleTest, NSIS for the installer and the tools that render its pictures; Wine
+# to run it all.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis librsvg2-bin
+    imagemagick)
 # The checks read the exe with pefile and icoutils, and the window with tesseract.
 wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
     python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)
