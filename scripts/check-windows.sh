@@ -153,7 +153,8 @@ silent_install() {
 }
 
 # The window read off the screen: OCR of the whole window, four times enlarged, then of the row
-# of buttons on its own or, where the window has no such row, of the whole read as one block.
+# of buttons on its own (in black and white: their frames and focus mark hide a short caption
+# from OCR) or, where the window has no such row, of the whole read as one block.
 window=""
 buttons_row=yes
 read_window() {
@@ -164,8 +165,8 @@ read_window() {
     tesseract "$work/large.png" - -l por 2>>"$log"
     if [ $buttons_row = yes ]; then
         convert "$work/window.png" -crop $((width * 46 / 100))x$((height * 13 / 100))+$((
-            width * 54 / 100))+$((height * 87 / 100)) +repage -resize 400% -colorspace Gray \
-            "$work/large.png"
+            width * 54 / 100))+$((height * 87 / 100)) +repage -colorspace Gray -resize 400% \
+            -threshold 55% "$work/large.png"
     fi
     tesseract "$work/large.png" - -l por --psm 6 2>>"$log"
 }
