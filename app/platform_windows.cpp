@@ -32,11 +32,11 @@ void adjustNativeWindow(QWidget &window)
     });
 }
 
-// Qt draws a font of the default hinting through GDI at 96 DPI and through DirectWrite at every
-// other scale. GDI's path boxes each glyph by the outline's metrics, while small sizes may be
-// drawn from bitmaps the font embeds, which can start a pixel further left: Wine's Tahoma loses
-// the stems of i, l and r at 9 and 10 pixels under grey smoothing. Vertical hinting asks for
-// DirectWrite at every scale, which draws the outlines at the very size the fitting measured.
+// Qt draws a font of the default hinting through GDI at 96 DPI and through DirectWrite once the
+// screen is scaled. Its GDI path cuts each glyph out by the metrics GDI reports; where GDI draws a
+// glyph from a bitmap the font embeds for small sizes (Wine's Tahoma at 9 and 10 pixels), the
+// bitmap may start a pixel left of them, and the stems of i, l and r are lost. Vertical hinting
+// asks for DirectWrite at every scale: outlines, at the very size the fitting measured.
 void prepareFont(QWidget &window)
 {
     QFont font = window.font();

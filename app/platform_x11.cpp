@@ -34,7 +34,8 @@ constexpr std::uint32_t kDecorationTitle = 1U << 3;
 } // namespace
 
 // Qt always offers the resize function and a resize handle, which some managers act on even for
-// a window of fixed size (fluxbox maximises it): offer moving and closing only.
+// a window of fixed size (fluxbox maximises it): offer moving and closing only. The manager
+// itself gives a new normal window the focus.
 void adjustNativeWindow(QWidget &window)
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

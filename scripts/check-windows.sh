@@ -153,8 +153,9 @@ silent_install() {
 }
 
 # The window read off the screen: OCR of the whole window, four times enlarged, then of the row
-# of buttons on its own (in black and white: their frames and focus mark hide a short caption
-# from OCR) or, where the window has no such row, of the whole read as one block.
+# of buttons on its own (the band of their captions, in black and white: their frames and focus
+# mark hide a short caption from OCR) or, where the window has no such row, of the whole read as
+# one block.
 window=""
 buttons_row=yes
 read_window() {
@@ -164,8 +165,8 @@ read_window() {
     convert "$work/window.png" -resize 400% -colorspace Gray "$work/large.png"
     tesseract "$work/large.png" - -l por 2>>"$log"
     if [ $buttons_row = yes ]; then
-        convert "$work/window.png" -crop $((width * 46 / 100))x$((height * 13 / 100))+$((
-            width * 54 / 100))+$((height * 87 / 100)) +repage -colorspace Gray -resize 400% \
+        convert "$work/window.png" -crop $((width * 46 / 100))x$((height * 7 / 100))+$((
+            width * 54 / 100))+$((height * 90 / 100)) +repage -colorspace Gray -resize 400% \
             -threshold 55% "$work/large.png"
     fi
     tesseract "$work/large.png" - -l por --psm 6 2>>"$log"
@@ -329,7 +330,7 @@ if wait_for 30 installer_window; then
     reads "folder" words Local da instalação. Escolha a pasta em que o Vadelume será instalado. \
         Pasta de destino Procurar Espaço necessário: disponível: Voltar Avançar
     keep_screenshot installer-folder
-    check "sizes with a decimal comma: $(grep -o 'necessário: *[0-9][0-9,.]* *[KMG]B' \
+    check "sizes with a decimal comma: $(grep -o -m1 'necessário: *[0-9][0-9,.]* *[KMG]B' \
         "$work/read.txt")" grep -Eq 'necessário: *[0-9]+,[0-9] *MB' "$work/read.txt"
     xdotool key Return
     reads "Start menu" words Pasta no menu Iniciar. Escolha a pasta do menu Iniciar para o atalho \
