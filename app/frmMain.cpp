@@ -76,6 +76,7 @@ frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
 
     createControls();
     showPictures();
+    platform::prepareFont(*this);
     chooseFonts();
     Form_Load();
     centreOnScreen();

@@ -15,19 +15,24 @@ namespace platform {
 
 Qt::WindowFlags mainWindowFlags();
 
-// Finishes the look the flags cannot express. Runs once the native window exists, before it is
-// first mapped.
+// Finishes the look the flags cannot express, and makes the window the active one once it shows,
+// with the keyboard focus where the window put it, wherever the system would show a window of
+// these flags inactive. Runs once the native window exists, before it is first mapped.
 void adjustNativeWindow(QWidget &window);
 
-// Loads, on a thread of its own while Qt starts, what the window needs first and Qt loads only
-// when the window asks for it (on Linux, the system's font configuration), so that it is ready
-// by then. wait() (or the end of the object) waits for it.
+// Sets on the window's font how the system is to draw it, before any text is fitted to it: the
+// fitting then measures the glyphs that are drawn.
+void prepareFont(QWidget &window);
+
 // Asked once Qt has given up starting, to tell a missing display from a broken Qt: the platforms
 // of display servers Qt picks from when QT_QPA_PLATFORM names none (none on Windows, whose windows
 // need no server), and whether the server the environment names for one of them answers.
 QByteArrayList defaultDisplayPlatforms();
 bool displayServerAnswers(const QByteArray &platformName);
 
+// Loads, on a thread of its own while Qt starts, what the window needs first and Qt loads only
+// when the window asks for it (on Linux, the system's font configuration), so that it is ready
+// by then. wait() (or the end of the object) waits for it.
 class EarlyLoad
 {
 public:

@@ -39,7 +39,8 @@ constexpr std::uint32_t kDecorationTitle = 1U << 3;
 } // namespace
 
 // Qt always offers the resize function and a resize handle, which some managers act on even for
-// a window of fixed size (fluxbox maximises it): offer moving and closing only.
+// a window of fixed size (fluxbox maximises it): offer moving and closing only. The manager
+// itself gives a new normal window the focus.
 void adjustNativeWindow(QWidget &window)
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -97,6 +98,9 @@ bool displayServerAnswers(const QByteArray &platformName)
     ::close(socket);
     return answers;
 }
+
+// Fontconfig's settings, which Qt follows, already say how to draw the desktop's fonts.
+void prepareFont(QWidget &) {}
 
 // Reading fontconfig's configuration is most of filling Qt's font database, which the window's
 // first step needs; fontconfig may be initialised from any thread, and Qt's own call then finds

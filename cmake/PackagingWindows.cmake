@@ -18,3 +18,28 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/Vadelume.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME ${PROJECT_NAME}.exe)
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/assets/windows)
+
+# The game's own pictures on the installer's welcome and finish pages (164 x 314) and in its
+# header (150 x 57), as the uncompressed bitmaps NSIS shows, rendered from the pictures' sources:
+# the logo, cut to the page's narrower shape, and the icon on the logo's red ground.
+find_program(VADELUME_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(VADELUME_IMAGEMAGICK_CONVERT convert REQUIRED)
+set(installer_pictures ${PROJECT_BINARY_DIR}/installer)
+set(CPACK_NSIS_VADELUME_WELCOME_BITMAP ${installer_pictures}/welcome.bmp)
+set(CPACK_NSIS_VADELUME_HEADER_BITMAP ${installer_pictures}/header.bmp)
+set(pictures_src ${PROJECT_SOURCE_DIR}/assets/src)
+add_custom_command(
+    OUTPUT ${CPACK_NSIS_VADELUME_WELCOME_BITMAP} ${CPACK_NSIS_VADELUME_HEADER_BITMAP}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${installer_pictures}
+    COMMAND ${VADELUME_RSVG_CONVERT} -h 314 ${pictures_src}/logo.svg -o ${installer_pictures}/logo.png
+    COMMAND ${VADELUME_IMAGEMAGICK_CONVERT} ${installer_pictures}/logo.png -gravity center
+        -crop 164x314+0+0 +repage -background "#2a0407" -alpha remove -alpha off
+        -type TrueColor BMP3:${CPACK_NSIS_VADELUME_WELCOME_BITMAP}
+    COMMAND ${VADELUME_RSVG_CONVERT} -w 48 -h 48 ${pictures_src}/icon.svg -o ${installer_pictures}/icon.png
+    COMMAND ${VADELUME_IMAGEMAGICK_CONVERT} -size 150x57 "radial-gradient:#8c1c1f-#2a0407"
+        ${installer_pictures}/icon.png -gravity center -composite -alpha off
+        -type TrueColor BMP3:${CPACK_NSIS_VADELUME_HEADER_BITMAP}
+    DEPENDS ${pictures_src}/logo.svg ${pictures_src}/icon.svg
+    VERBATIM)
+add_custom_target(vadelume_installer_pictures ALL
+    DEPENDS ${CPACK_NSIS_VADELUME_WELCOME_BITMAP} ${CPACK_NSIS_VADELUME_HEADER_BITMAP})

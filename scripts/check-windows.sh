@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows build as a Windows user would meet it: the exe read from outside (its DLLs,
 # protections, identity and icon, a byte-identical rebuild), then the installer and the game
-# under Wine, on a private X server with a window manager and a fresh private Wine prefix, and
-# last the project's tests built for Windows. Each step says what it checked; any failure fails
-# the script.
+# under Wine, on a private X server with a window manager, each case in a fresh private Wine
+# prefix: the game started in Wine's virtual desktop and answering Enter with no click; every
+# text it shows read by OCR with grey smoothing and with ClearType, at 96 and 144 DPI, and with
+# a wide dialog font; the installer driven page by page by keyboard, its pages read by OCR; last
+# the project's tests built for Windows. Each step says what it checked; any failure fails the
+# script.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -29,57 +32,7 @@ check() { # check DESCRIPTION COMMAND...
 step "The executable"
 file "$exe"
 check "a 64-bit Windows GUI program" grep -q 'PE32+ executable (GUI) x86-64' <(file "$exe")
-$python - "$exe" <<'EOF' || failures=$((failures + 1))
-import sys, pefile
-pe = pefile.PE(sys.argv[1])
-failed = False
-def check(what, good):
-    global failed
-    print(("  ok: " if good else "  FAIL: ") + what)
-    failed |= not good
-
-# Windows' own libraries only: no compiler run time, no Qt DLL beside the exe.
-system = {"advapi32", "authz", "comdlg32", "d3d11", "d3d9", "dwmapi", "dwrite", "dxgi", "gdi32",
-          "imm32", "kernel32", "msvcrt", "netapi32", "ole32", "oleaut32", "shcore", "shell32",
-          "shlwapi", "user32", "userenv", "uxtheme", "version", "winmm", "ws2_32", "wtsapi32"}
-dlls = sorted(entry.dll.decode() for entry in pe.DIRECTORY_ENTRY_IMPORT)
-print("  imports: " + ", ".join(dlls))
-check("imports only Windows' own DLLs",
-      all(d.lower()[:-4] in system or d.lower().startswith("api-ms-win-") for d in dlls))
-check("stripped: no symbol table", pe.FILE_HEADER.PointerToSymbolTable == 0
-      and not any(s.Name.startswith(b".debug") for s in pe.sections))
-check("no link timestamp (reproducible)", pe.FILE_HEADER.TimeDateStamp == 0)
-
-flags = pe.OPTIONAL_HEADER.DllCharacteristics
-print("  DllCharacteristics: 0x%04x" % flags)
-for bit, name in ((0x0020, "HIGH_ENTROPY_VA"), (0x0040, "DYNAMIC_BASE"), (0x0100, "NX_COMPAT")):
-    check("%s (0x%04x)" % (name, bit), flags & bit)
-check("the stack protector's run time is linked in",
-      pe.__data__.find(b"*** stack smashing detected ***") >= 0)
-
-fixed = pe.VS_FIXEDFILEINFO[0]
-numbers = lambda ms, ls: "%d.%d.%d.%d" % (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
-check("FILEVERSION " + numbers(fixed.FileVersionMS, fixed.FileVersionLS),
-      numbers(fixed.FileVersionMS, fixed.FileVersionLS) == "1.0.0.1")
-check("PRODUCTVERSION " + numbers(fixed.ProductVersionMS, fixed.ProductVersionLS),
-      numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == "1.0.0.1")
-expected = {"FileVersion": "1.00.0001", "ProductVersion": "1.00.0001",
-            "FileDescription": "Jogo de Advinhação por oráculo.", "ProductName": "Vadelume",
-            "InternalName": "Vadelume", "OriginalFilename": "Vadelume.exe",
-            "LegalCopyright": "© 2026 Os desenvolvedores do Vadelume. "
-                              "Licença GNU GPL, versão 3 ou posterior."}
-tables = [table for info in pe.FileInfo[0] if info.Key == b"StringFileInfo"
-          for table in info.StringTable]
-check("one string table, Brazilian Portuguese in Unicode (041604B0)",
-      [t.LangID for t in tables] == [b"041604B0"])
-strings = {k.decode(): v.decode() for k, v in tables[0].entries.items()} if tables else {}
-for key, value in expected.items():
-    check('%s "%s"' % (key, strings.get(key)), strings.get(key) == value)
-translations = [var.entry for info in pe.FileInfo[0] if info.Key == b"VarFileInfo"
-                for var in info.Var]
-check("Translation 0x0416, 1200", translations == [{b"Translation": "0x0416 0x04b0"}])
-sys.exit(1 if failed else 0)
-EOF
+$python scripts/lib/pe_check.py "$exe" || failures=$((failures + 1))
 
 step "The icon the exe carries"
 icons=$(wrestool -x --type=group_icon "$exe" | icotool -l - 2>/dev/null)
@@ -102,153 +55,328 @@ check "holds the exe, the Readme and the licence, nothing else" \
     test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt Vadelume.exe "
 check "its exe is the one built" cmp -s "$exe" <(unzip -p "$zip" Vadelume.exe)
 
-# Wine, on a private X server with a window manager, in a fresh prefix.
-display=""
-for n in $(seq 180 199); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=$n; break; }
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-prefix=$(mktemp -d)
+# Wine, on a private X server with a window manager, in fresh prefixes made from one made once.
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+work=$(mktemp -d)
+log=$PWD/$build/check-windows.log
+: >"$log"
+echo "Tool output: $log"
 pids=()
 cleanup() {
-    WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null
-    kill "${pids[@]}" 2>/dev/null
-    rm -rf "$again" "$prefix"
+    local prefix
+    for prefix in "$work"/*/; do WINEPREFIX=$prefix $wineserver -k 2>/dev/null; done
+    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null
+    rm -rf "$again" "$work"
 }
 trap cleanup EXIT
-Xvfb :$display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-export DISPLAY=:$display WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
-wine=/usr/lib/wine/wine64
 
-step "A fresh Wine prefix"
-$wine wineboot -i >/dev/null 2>&1
-# Wine does not read fonts-wine's folder: give the prefix the fonts Windows has. Wine's default
-# grey font smoothing drops thin stems from Qt's glyphs; Windows' own default is ClearType.
-mkdir -p "$prefix/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
-$wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
-check "Wine $($wine --version 2>/dev/null) in a prefix of its own" test -d "$prefix/drive_c/windows"
+wait_for() { # wait_for SECONDS COMMAND...: until COMMAND succeeds, for at most SECONDS
+    local deadline=$(($(date +%s) + $1))
+    shift
+    until "$@"; do
+        [ "$(date +%s)" -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
 
-programs="$prefix/drive_c/Program Files/Vadelume"
-shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vadelume.lnk"
+# The X session the checks run in: a private Xvfb with openbox. All of it is here, so that a
+# shared session library can take its place.
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_x_session() {
+    local n display=""
+    for n in $(seq 180 199); do
+        [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=$n; break; }
+    done
+    [ -n "$display" ] || { echo "no free X display"; return 1; }
+    Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >>"$log" 2>&1 & pids+=($!)
+    export DISPLAY=:$display
+    wait_for 10 xprop -root >/dev/null 2>&1 || { echo "Xvfb did not start"; return 1; }
+    openbox >>"$log" 2>&1 & pids+=($!)
+    wait_for 10 window_manager_runs || { echo "openbox did not start"; return 1; }
+}
+start_x_session || exit 1
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+step "A Wine prefix as Wine makes it"
+# Wine does not read fonts-wine's folder: give the prefix the fonts Windows has. Its font
+# smoothing stays Wine's and Windows' standard, grey (FontSmoothingType 1).
+base=$work/base
+WINEPREFIX=$base $wine wineboot -i >>"$log" 2>&1
+mkdir -p "$base/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/* "$base/drive_c/windows/Fonts/"
+WINEPREFIX=$base $wineserver -w
+check "Wine $($wine --version 2>/dev/null)" test -d "$base/drive_c/windows"
+check "grey font smoothing (FontSmoothingType 1)" grep -q 'FontSmoothingType.*0x1$' \
+    <(WINEPREFIX=$base $wine reg query 'HKCU\Control Panel\Desktop' 2>/dev/null | tr -d '\r')
+WINEPREFIX=$base $wineserver -k 2>/dev/null
+
+# A copy of that prefix for one case, with its own settings:
+#   new_prefix NAME [cleartype] [dpi=N] [font=FILE,FAMILY]
+new_prefix() {
+    if [[ ${WINEPREFIX:-} == "$work"/* ]]; then
+        $wineserver -k 2>/dev/null
+        rm -rf "$WINEPREFIX"
+    fi
+    export WINEPREFIX=$work/$1
+    shift
+    cp -a "$base" "$WINEPREFIX"
+    local setting desktop='HKCU\Control Panel\Desktop'
+    for setting in "$@"; do
+        case $setting in
+            cleartype) $wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f ;;
+            dpi=*) $wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "${setting#dpi=}" /f ;;
+            font=*) # the dialog font, at 9 points (12 pixels at 96 DPI), regular, as LOGFONTW
+                local file=${setting#font=} family=${setting#*,}
+                cp "${file%,*}" "$WINEPREFIX/drive_c/windows/Fonts/"
+                $wine reg add "$desktop\\WindowMetrics" /v MessageFont /t REG_BINARY /f /d "$(
+                    $python -c 'import struct, sys
+face = sys.argv[1].encode("utf-16-le").ljust(64, b"\0")
+print((struct.pack("<5l8B", -12, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0) + face).hex())' "$family")" ;;
+        esac
+    done >>"$log" 2>&1
+    $wineserver -w
+}
+
+programs() { echo "$WINEPREFIX/drive_c/Program Files/Vadelume"; }
+start_menu() { echo "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"; }
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vadelume'
 registry() { # the uninstall entry, or nothing
     local entry
     entry=$($wine reg query "$key" 2>/dev/null) || return 0
     tr -d '\r' <<<"$entry"
 }
+silent_install() {
+    $wine "$installer" /S >>"$log" 2>&1
+    $wineserver -w
+    test -f "$(programs)/Vadelume.exe"
+}
 
-step "Silent install ($(basename "$installer") /S)"
-$wine "$installer" /S >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
-for installed in Vadelume.exe README.txt LICENSE.txt Desinstalar.exe; do
-    check "C:\\Program Files\\Vadelume\\$installed" test -f "$programs/$installed"
-done
-check "the installed exe is the one built" cmp -s "$exe" "$programs/Vadelume.exe"
-check "Start menu shortcut Vadelume.lnk" test -f "$shortcut"
-check "the shortcut points at the game" grep -qa 'Vadelume.exe' "$shortcut"
-entry=$(registry)
-echo "$entry" | grep -E 'Display|Publisher|Uninstall' | sed 's/^ */  /'
-check "listed among installed programs as Vadelume" grep -q 'DisplayName *REG_SZ *Vadelume$' <<<"$entry"
-check "version $version" grep -q "DisplayVersion *REG_SZ *$version$" <<<"$entry"
-check "publisher" grep -q 'Publisher *REG_SZ *Os desenvolvedores do Vadelume$' <<<"$entry"
-check "its icon is the game's" grep -q 'DisplayIcon *REG_SZ *C:\\Program Files\\Vadelume\\Vadelume.exe,0$' <<<"$entry"
-
-# The game, started as from its shortcut.
-game_pid=""
+# The window read off the screen: OCR of the whole window, four times enlarged, then of the row
+# of buttons on its own (the band of their captions, in black and white: their frames and focus
+# mark hide a short caption from OCR) or, where the window has no such row, of the whole read as
+# one block.
 window=""
-start_game() {
-    (cd "$programs" && exec $wine "C:\\Program Files\\Vadelume\\Vadelume.exe" >/dev/null 2>&1) &
-    game_pid=$!
-    window=""
-    for _ in $(seq 150); do
-        window=$(xdotool search --onlyvisible --name '^Vadelume$' 2>/dev/null | head -1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    sleep 1 # its first frame
-}
-# What the window shows, as read off the screen: lower case, without spaces. The buttons' row
-# is read on its own, as one line.
+buttons_row=yes
 read_window() {
-    import -window "$window" "$prefix/window.png" 2>/dev/null
+    import -window "$window" "$work/window.png" 2>>"$log" || return
     local width height
-    read -r width height < <(identify -format '%w %h' "$prefix/window.png")
-    convert "$prefix/window.png" -resize 400% -colorspace Gray "$prefix/large.png"
-    convert "$prefix/window.png" -crop $((width / 2))x40+$((width / 2))+$((height - 42)) +repage \
-        -resize 400% -colorspace Gray "$prefix/buttons.png"
-    { tesseract "$prefix/large.png" - -l por; tesseract "$prefix/buttons.png" - -l por --psm 6; } \
-        2>/dev/null | tr -d ' \n' | tr '[:upper:]' '[:lower:]'
+    read -r width height < <(identify -format '%w %h' "$work/window.png")
+    convert "$work/window.png" -resize 400% -colorspace Gray "$work/large.png"
+    tesseract "$work/large.png" - -l por 2>>"$log"
+    if [ $buttons_row = yes ]; then
+        convert "$work/window.png" -crop $((width * 46 / 100))x$((height * 7 / 100))+$((
+            width * 54 / 100))+$((height * 90 / 100)) +repage -colorspace Gray -resize 400% \
+            -threshold 55% "$work/large.png"
+    fi
+    tesseract "$work/large.png" - -l por --psm 6 2>>"$log"
 }
-shows() { [[ $(read_window) == *"$1"* ]]; }
+# reads WHAT MODE ARGS...: waits until the window reads as it should (window_text.py MODE ARGS),
+# at most 20 seconds, then says what was read.
+reads() {
+    local what=$1 deadline=$(($(date +%s) + 20)) status
+    shift
+    while :; do
+        read_window >"$work/read.txt"
+        $python scripts/lib/window_text.py "$@" <"$work/read.txt" >"$work/judged.txt"
+        status=$?
+        [ $status -ne 0 ] && [ "$(date +%s)" -lt $deadline ] || break
+    done
+    echo "  $what:"
+    sed 's/^/  /' "$work/judged.txt"
+    failures=$((failures + $(grep -c 'FAIL' "$work/judged.txt")))
+    return $status
+}
+keep_screenshot() { cp "$work/window.png" "$build/wine-$1.png"; }
+
+game_pid=""
+game_window() {
+    window=$(xdotool search --onlyvisible --name '^Vadelume$' 2>/dev/null | head -1)
+    [ -n "$window" ]
+}
+start_game() { # as from its shortcut
+    (cd "$(programs)" && exec $wine 'C:\Program Files\Vadelume\Vadelume.exe' >>"$log" 2>&1) &
+    game_pid=$!
+    buttons_row=yes
+    wait_for 30 game_window
+}
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 game_ended() { # game_ended WHAT: the process ends by itself, with status 0
     local status
-    for _ in $(seq 100); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
-    if kill -0 $game_pid 2>/dev/null; then
+    if ! wait_for 10 eval '! kill -0 $game_pid 2>/dev/null'; then
         fail "$1 did not end the game"; kill $game_pid; return
     fi
     wait $game_pid; status=$?
     check "$1 ends the game with status $status" test $status -eq 0
 }
 
-step "The installed game: window, a draw, the close box"
-start_game
-check "a window captioned Vadelume" test -n "$window"
-if [ -n "$window" ]; then
+# Every text the window shows, read off the screen: the welcome, the three pages, the prompt of
+# a draw and its answer, then Sair. Keys only, never a click.
+every_text() { # every_text NAME
+    if ! start_game; then fail "the game's window did not show"; return; fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
     echo "  window $WIDTH x $HEIGHT at $X,$Y"
-    check "the window is active, with the keyboard focus" test "$(xdotool getactivewindow)" = "$window"
-    check "the welcome shows" shows "antesdecomeçarojogo"
-    cp "$prefix/window.png" "$build/wine-welcome.png"
-    # Alt+C, then eight Alt+R within the first half second: eight marks of one dot.
-    xdotool key --delay 0 alt+c
+    check "the window is active, with the keyboard focus" is_active
+    reads "the welcome" texts kTitleAtStart kWelcome kCaptionStart kCaptionNextPage
+    keep_screenshot "$1-welcome"
+    xdotool key Tab # from Começar to Avançar >
+    for page in 1 2 3; do
+        xdotool key space
+        reads "page $page" texts kIntroPages$page
+    done
+    reads "the exit button after the pages" texts kCaptionExit
+    keep_screenshot "$1-page3"
+    xdotool key alt+c
+    reads "the draw's prompt" texts kPrompt kCaptionRegister kCaptionExit
     xdotool key --delay 20 alt+r alt+r alt+r alt+r alt+r alt+r alt+r alt+r
-    sleep 0.5
-    answer=$(read_window)
-    cp "$prefix/window.png" "$build/wine-answer.png"
-    check "the answer is Figura: Povo" grep -q 'figura:povo' <<<"$answer"
-    check "under the title Resposta a sua pergunta" grep -q 'respostaasuapergunta' <<<"$answer"
-    check "the exit button reads Sair" grep -q 'sair' <<<"$answer"
+    reads "the answer" texts kTitleAnswer kCaptionStart
+    reads "the answer's text" answer
+    keep_screenshot "$1-answer"
+    xdotool key alt+s
+    game_ended "Alt+S (Sair)"
+}
+
+new_prefix grey-96
+step "Silent install ($(basename "$installer") /S)"
+silent_install
+for installed in Vadelume.exe README.txt LICENSE.txt Desinstalar.exe; do
+    check "C:\\Program Files\\Vadelume\\$installed" test -f "$(programs)/$installed"
+done
+check "the installed exe is the one built" cmp -s "$exe" "$(programs)/Vadelume.exe"
+shortcut="$(start_menu)/Vadelume/Vadelume.lnk"
+check "Start menu folder Vadelume with the shortcut Vadelume.lnk" test -f "$shortcut"
+check "the shortcut points at the game" grep -qa 'Vadelume.exe' "$shortcut"
+entry=$(registry)
+echo "$entry" | grep -E 'Display|Publisher|Uninstall|StartMenu' | sed 's/^ */  /'
+check "listed among installed programs as Vadelume" grep -q 'DisplayName *REG_SZ *Vadelume$' <<<"$entry"
+check "version $version" grep -q "DisplayVersion *REG_SZ *$version$" <<<"$entry"
+check "publisher" grep -q 'Publisher *REG_SZ *Os desenvolvedores do Vadelume$' <<<"$entry"
+check "its icon is the game's" grep -q 'DisplayIcon *REG_SZ *C:\\Program Files\\Vadelume\\Vadelume.exe,0$' <<<"$entry"
+
+step "In Wine's virtual desktop, where Wine manages windows as Windows does: Enter, no click"
+(cd "$(programs)" && exec $wine explorer /desktop=vadelume,1024x768 \
+    'C:\Program Files\Vadelume\Vadelume.exe' >>"$log" 2>&1) &
+desktop_pid=$!
+desktop_window() {
+    window=$(xdotool search --onlyvisible --name '^vadelume - Wine desktop$' 2>/dev/null | head -1)
+    [ -n "$window" ]
+}
+buttons_row=no
+if wait_for 30 desktop_window; then
+    reads "the game in the desktop" texts kWelcome kCaptionStart
+    keep_screenshot desktop-start
+    xdotool key Return
+    reads "Enter started the draw" texts kPrompt kCaptionRegister
+    keep_screenshot desktop-enter
+    xdotool key alt+s
+    check "Alt+S ends the game and its desktop" wait_for 20 eval '! kill -0 $desktop_pid 2>/dev/null'
+else
+    fail "the virtual desktop did not show"
+fi
+kill $desktop_pid 2>/dev/null
+$wineserver -k 2>/dev/null
+
+step "The game, grey smoothing, 96 DPI"
+every_text grey-96
+step "The close box"
+if start_game; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    reads "the window" texts kWelcome
     # Wine draws the caption itself: its close box is the last button on the right.
     xdotool mousemove --window "$window" $((WIDTH - 9)) 9 click 1
     game_ended "the close box"
-fi
-
-step "The introduction pages, then Sair"
-start_game
-if [ -n "$window" ]; then
-    xdotool key Tab # from Começar to Avançar >
-    pages=("intruçõesdojogo" "comotodooráculo" "palavrageomancia")
-    for page in 1 2 3; do
-        xdotool key space
-        sleep 0.3
-        check "page $page" shows "${pages[page - 1]}"
-    done
-    cp "$prefix/window.png" "$build/wine-page3.png"
-    check "the button now reads Sair" shows "sair"
-    xdotool key space
-    game_ended "Sair"
 else
     fail "the game did not open again"
 fi
 
 step "Silent uninstall (Desinstalar.exe /S)"
-$wine "C:\\Program Files\\Vadelume\\Desinstalar.exe" /S >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
-for _ in $(seq 50); do [ -e "$programs" ] || break; sleep 0.1; done
-check "C:\\Program Files\\Vadelume is gone" test ! -e "$programs"
-check "the shortcut is gone" test ! -e "$shortcut"
+$wine 'C:\Program Files\Vadelume\Desinstalar.exe' /S >>"$log" 2>&1
+$wineserver -w
+check "C:\\Program Files\\Vadelume is gone" wait_for 10 test ! -e "$(programs)"
+check "the Start menu folder is gone" test ! -e "$(start_menu)/Vadelume"
 check "the entry among installed programs is gone" test -z "$(registry)"
 
+for case in "cleartype-96 cleartype" "grey-144 dpi=144" "cleartype-144 cleartype dpi=144"; do
+    read -r name settings <<<"$case"
+    new_prefix $name $settings
+    step "The game, ${name/-/ smoothing, } DPI"
+    if silent_install; then every_text $name; else fail "the silent install"; fi
+done
+
+new_prefix wide-font font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf,DejaVu\ Sans
+step "The game with a wide dialog font: DejaVu Sans at 9 points, grey smoothing, 96 DPI"
+if silent_install; then every_text wide-font; else fail "the silent install"; fi
+
+new_prefix installer
+step "Installing page by page, by keyboard, without a Start menu folder"
+installer_window() { # the largest visible window of that caption
+    window=$(for w in $(xdotool search --onlyvisible --name '^Instalação do Vadelume' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        echo "$((WIDTH * HEIGHT)) $w"
+    done | sort -n | tail -1 | cut -d' ' -f2)
+    [ -n "$window" ]
+}
+$wine "$installer" >>"$log" 2>&1 &
+buttons_row=no
+if wait_for 30 installer_window; then
+    reads "welcome" words Bem-vindo à instalação do Vadelume. Este assistente vai instalar o \
+        Vadelume no seu computador. Clique em Avançar para continuar. Cancelar
+    keep_screenshot installer-welcome
+    xdotool key Return
+    reads "licence" words Contrato de licença. Leia os termos da licença antes de instalar o \
+        Vadelume. Pressione Page Down para ver o restante do contrato. Se você aceita os termos \
+        do contrato, clique em Aceito para continuar. Voltar Aceito Cancelar
+    xdotool key Return
+    reads "folder" words Local da instalação. Escolha a pasta em que o Vadelume será instalado. \
+        Pasta de destino Procurar Espaço necessário: disponível: Voltar Avançar
+    keep_screenshot installer-folder
+    check "sizes with a decimal comma: $(grep -o -m1 'necessário: *[0-9][0-9,.]* *[KMG]B' \
+        "$work/read.txt")" grep -Eq 'necessário: *[0-9]+,[0-9] *MB' "$work/read.txt"
+    xdotool key Return
+    reads "Start menu" words Pasta no menu Iniciar. Escolha a pasta do menu Iniciar para o atalho \
+        do Vadelume. O atalho do Vadelume será criado nesta pasta do menu Iniciar. Não criar o \
+        atalho Instalar
+    keep_screenshot installer-start-menu
+    xdotool key alt+n Return
+    reads "installing" words Instalação concluída. O Vadelume foi instalado. Concluído Extraindo \
+        Vadelume.exe Desinstalador criado
+    keep_screenshot installer-installed
+    xdotool key Return
+    reads "finish" words Instalação do Vadelume concluída. O Vadelume foi instalado no seu \
+        computador. Clique em Concluir para fechar este assistente. Jogar o Vadelume agora
+    keep_screenshot installer-finish
+    xdotool key Return
+    step "The game, started from the installer's last page"
+    buttons_row=yes
+    if wait_for 30 game_window; then
+        check "the window is active, with the keyboard focus" is_active
+        xdotool key Return
+        reads "Enter started the draw" texts kPrompt kCaptionRegister
+        xdotool key alt+s
+        check "Alt+S ends the game" wait_for 10 eval '! game_window'
+    else
+        fail "the game did not start"
+    fi
+    check "the game is installed" test -f "$(programs)/Vadelume.exe"
+    check "no Start menu folder" test ! -e "$(start_menu)/Vadelume"
+    check "no Start menu folder remembered" eval '! registry | grep -q StartMenuFolder'
+    $wine 'C:\Program Files\Vadelume\Desinstalar.exe' /S >>"$log" 2>&1
+    $wineserver -w
+    check "uninstalled: C:\\Program Files\\Vadelume is gone" wait_for 10 test ! -e "$(programs)"
+    check "uninstalled: the Start menu's own folders stay" test -d "$(start_menu)"
+else
+    fail "the installer's window did not show"
+fi
+$wineserver -k 2>/dev/null
+
 step "The project's tests, built for Windows, under Wine"
-ctest --test-dir "$build" --output-on-failure --timeout 600 || failures=$((failures + 1))
+ctest --test-dir "$build" --output-on-failure --timeout 600 >>"$log" 2>&1 &&
+    ok "ctest: $(grep -o '[0-9]*% tests passed.*' "$log" | tail -1)" ||
+    fail "ctest: $(grep -o '[0-9]*% tests passed.*' "$log" | tail -1) (see the log)"
 
 echo
 if [ $failures -gt 0 ]; then
-    echo "$failures Windows check(s) failed"
+    echo "$failures Windows check(s) failed. Tool output: $log"
     exit 1
 fi
-echo "Every Windows check passed. Screenshots: $build/wine-*.png"
+echo "Every Windows check passed. Screenshots: $build/wine-*.png; tool output: $log"

@@ -15,8 +15,10 @@ desktop_packages=(dbus xvfb openbox xfwm4 xfconf metacity kwin-x11 libkf5globala
 # gives libdbus the autolaunch through X11 that a bare X session has).
 bench_packages=(xvfb x11-utils libxcb1-dev valgrind dbus dbus-x11)
 # The Windows build: mingw-w64's posix-thread compilers, the sources of Qt (through apt-get
-# source) and of GoogleTest, NSIS for the installer; Wine to run it all.
-windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis)
+# source) and of GoogleTest, NSIS for the installer and the tools that render its pictures; Wine
+# to run it all.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis librsvg2-bin
+    imagemagick)
 # The checks read the exe with pefile and icoutils, and the window with tesseract.
 wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
     python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)

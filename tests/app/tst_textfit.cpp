@@ -281,7 +281,9 @@ void tst_TextFit::choosesAsAnExhaustiveSearch()
     QStringList shown;
     for (const auto &named : textsOfTheTextLabel())
         shown.append(named.second);
+    // Drawn as the window draws its text, which may ask the system for a rendering of its own.
     QFont text = font;
+    text.setHintingPreference(w.text()->font().hintingPreference());
     const qreal expected =
         exhaustiveFit(text, w.form.get(), w.text()->size(), textfit::kWrappedFlags, shown);
     text.setPointSizeF(expected);

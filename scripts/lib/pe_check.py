@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Reads the Windows executable from outside: what it imports, how it was linked, its protections
+# and the identity it carries. Prints ok/FAIL per item; the exit status is 1 if any failed.
+#   pe_check.py EXE
+import sys, pefile
+pe = pefile.PE(sys.argv[1])
+failed = False
+def check(what, good):
+    global failed
+    print(("  ok: " if good else "  FAIL: ") + what)
+    failed |= not good
+
+# Windows' own libraries only: no compiler run time, no Qt DLL beside the exe.
+system = {"advapi32", "authz", "comdlg32", "d3d11", "d3d9", "dwmapi", "dwrite", "dxgi", "gdi32",
+          "imm32", "kernel32", "msvcrt", "netapi32", "ole32", "oleaut32", "shcore", "shell32",
+          "shlwapi", "user32", "userenv", "uxtheme", "version", "winmm", "ws2_32", "wtsapi32"}
+dlls = sorted(entry.dll.decode() for entry in pe.DIRECTORY_ENTRY_IMPORT)
+print("  imports: " + ", ".join(dlls))
+check("imports only Windows' own DLLs",
+      all(d.lower()[:-4] in system or d.lower().startswith("api-ms-win-") for d in dlls))
+check("stripped: no symbol table", pe.FILE_HEADER.PointerToSymbolTable == 0
+      and not any(s.Name.startswith(b".debug") for s in pe.sections))
+check("no link timestamp (reproducible)", pe.FILE_HEADER.TimeDateStamp == 0)
+
+flags = pe.OPTIONAL_HEADER.DllCharacteristics
+print("  DllCharacteristics: 0x%04x" % flags)
+for bit, name in ((0x0020, "HIGH_ENTROPY_VA"), (0x0040, "DYNAMIC_BASE"), (0x0100, "NX_COMPAT")):
+    check("%s (0x%04x)" % (name, bit), flags & bit)
+check("the stack protector's run time is linked in",
+      pe.__data__.find(b"*** stack smashing detected ***") >= 0)
+
+fixed = pe.VS_FIXEDFILEINFO[0]
+numbers = lambda ms, ls: "%d.%d.%d.%d" % (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+check("FILEVERSION " + numbers(fixed.FileVersionMS, fixed.FileVersionLS),
+      numbers(fixed.FileVersionMS, fixed.FileVersionLS) == "1.0.0.1")
+check("PRODUCTVERSION " + numbers(fixed.ProductVersionMS, fixed.ProductVersionLS),
+      numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == "1.0.0.1")
+expected = {"FileVersion": "1.00.0001", "ProductVersion": "1.00.0001",
+            "FileDescription": "Jogo de Advinhação por oráculo.", "ProductName": "Vadelume",
+            "InternalName": "Vadelume", "OriginalFilename": "Vadelume.exe",
+            "LegalCopyright": "© 2026 Os desenvolvedores do Vadelume. "
+                              "Licença GNU GPL, versão 3 ou posterior."}
+tables = [table for info in pe.FileInfo[0] if info.Key == b"StringFileInfo"
+          for table in info.StringTable]
+check("one string table, Brazilian Portuguese in Unicode (041604B0)",
+      [t.LangID for t in tables] == [b"041604B0"])
+strings = {k.decode(): v.decode() for k, v in tables[0].entries.items()} if tables else {}
+for key, value in expected.items():
+    check('%s "%s"' % (key, strings.get(key)), strings.get(key) == value)
+translations = [var.entry for info in pe.FileInfo[0] if info.Key == b"VarFileInfo"
+                for var in info.Var]
+check("Translation 0x0416, 1200", translations == [{b"Translation": "0x0416 0x04b0"}])
+sys.exit(1 if failed else 0)
