@@ -11,23 +11,21 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/lib/steps.sh
+source scripts/lib/xsession.sh
 bash scripts/install-deps.sh "${wine_packages[@]}" || exit 1
 bash scripts/build-windows.sh --with-tests || exit 1
 
 build=build-windows
-exe=$build/Vadelume.exe
-version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt | head -1)
-installer=$build/Vadelume-$version-windows.exe
-zip=$build/Vadelume-$version-windows.zip
+# The identity the build was made with (NAME, VERSION, VERSION_TEXT, DESCRIPTION, VENDOR,
+# COPYRIGHT...), exported for scripts/lib/pe_check.py too.
+set -a
+source "$build/identity.env"
+set +a
+exe=$build/$NAME.exe
+installer=$build/$NAME-$VERSION-windows.exe
+zip=$build/$NAME-$VERSION-windows.zip
 python=/usr/bin/python3 # Debian's, with pefile
-failures=0
-step() { printf '\n== %s\n' "$*"; }
-ok() { echo "  ok: $*"; }
-fail() { echo "  FAIL: $*"; failures=$((failures + 1)); }
-check() { # check DESCRIPTION COMMAND...
-    local what=$1; shift
-    if "$@"; then ok "$what"; else fail "$what"; fi
-}
 
 step "The executable"
 file "$exe"
@@ -62,40 +60,18 @@ work=$(mktemp -d)
 log=$PWD/$build/check-windows.log
 : >"$log"
 echo "Tool output: $log"
-pids=()
 cleanup() {
     local prefix
     for prefix in "$work"/*/; do WINEPREFIX=$prefix $wineserver -k 2>/dev/null; done
-    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null
+    x_teardown
     rm -rf "$again" "$work"
 }
 trap cleanup EXIT
 
-wait_for() { # wait_for SECONDS COMMAND...: until COMMAND succeeds, for at most SECONDS
-    local deadline=$(($(date +%s) + $1))
-    shift
-    until "$@"; do
-        [ "$(date +%s)" -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
-
-# The X session the checks run in: a private Xvfb with openbox. All of it is here, so that a
-# shared session library can take its place.
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-start_x_session() {
-    local n display=""
-    for n in $(seq 180 199); do
-        [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=$n; break; }
-    done
-    [ -n "$display" ] || { echo "no free X display"; return 1; }
-    Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >>"$log" 2>&1 & pids+=($!)
-    export DISPLAY=:$display
-    wait_for 10 xprop -root >/dev/null 2>&1 || { echo "Xvfb did not start"; return 1; }
-    openbox >>"$log" 2>&1 & pids+=($!)
-    wait_for 10 window_manager_runs || { echo "openbox did not start"; return 1; }
-}
-start_x_session || exit 1
+# The X session the checks run in: a private Xvfb with openbox.
+x_log=$log
+x_start 1280x1024 || { echo "the X server did not start (see $log)"; exit 1; }
+x_manager openbox || { echo "openbox did not start (see $log)"; exit 1; }
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 step "A Wine prefix as Wine makes it"
@@ -198,12 +174,12 @@ start_game() { # as from its shortcut
     (cd "$(programs)" && exec $wine 'C:\Program Files\Vadelume\Vadelume.exe' >>"$log" 2>&1) &
     game_pid=$!
     buttons_row=yes
-    wait_for 30 game_window
+    wait_until 30 game_window
 }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 game_ended() { # game_ended WHAT: the process ends by itself, with status 0
     local status
-    if ! wait_for 10 eval '! kill -0 $game_pid 2>/dev/null'; then
+    if ! wait_until 10 eval '! kill -0 $game_pid 2>/dev/null'; then
         fail "$1 did not end the game"; kill $game_pid; return
     fi
     wait $game_pid; status=$?
@@ -249,8 +225,8 @@ check "the shortcut points at the game" grep -qa 'Vadelume.exe' "$shortcut"
 entry=$(registry)
 echo "$entry" | grep -E 'Display|Publisher|Uninstall|StartMenu' | sed 's/^ */  /'
 check "listed among installed programs as Vadelume" grep -q 'DisplayName *REG_SZ *Vadelume$' <<<"$entry"
-check "version $version" grep -q "DisplayVersion *REG_SZ *$version$" <<<"$entry"
-check "publisher" grep -q 'Publisher *REG_SZ *Os desenvolvedores do Vadelume$' <<<"$entry"
+check "version $VERSION" grep -q "DisplayVersion *REG_SZ *$VERSION$" <<<"$entry"
+check "publisher" grep -q "Publisher *REG_SZ *$VENDOR$" <<<"$entry"
 check "its icon is the game's" grep -q 'DisplayIcon *REG_SZ *C:\\Program Files\\Vadelume\\Vadelume.exe,0$' <<<"$entry"
 
 step "In Wine's virtual desktop, where Wine manages windows as Windows does: Enter, no click"
@@ -262,14 +238,14 @@ desktop_window() {
     [ -n "$window" ]
 }
 buttons_row=no
-if wait_for 30 desktop_window; then
+if wait_until 30 desktop_window; then
     reads "the game in the desktop" texts kWelcome kCaptionStart
     keep_screenshot desktop-start
     xdotool key Return
     reads "Enter started the draw" texts kPrompt kCaptionRegister
     keep_screenshot desktop-enter
     xdotool key alt+s
-    check "Alt+S ends the game and its desktop" wait_for 20 eval '! kill -0 $desktop_pid 2>/dev/null'
+    check "Alt+S ends the game and its desktop" wait_until 20 eval '! kill -0 $desktop_pid 2>/dev/null'
 else
     fail "the virtual desktop did not show"
 fi
@@ -292,7 +268,7 @@ fi
 step "Silent uninstall (Desinstalar.exe /S)"
 $wine 'C:\Program Files\Vadelume\Desinstalar.exe' /S >>"$log" 2>&1
 $wineserver -w
-check "C:\\Program Files\\Vadelume is gone" wait_for 10 test ! -e "$(programs)"
+check "C:\\Program Files\\Vadelume is gone" wait_until 10 test ! -e "$(programs)"
 check "the Start menu folder is gone" test ! -e "$(start_menu)/Vadelume"
 check "the entry among installed programs is gone" test -z "$(registry)"
 
@@ -318,7 +294,7 @@ installer_window() { # the largest visible window of that caption
 }
 $wine "$installer" >>"$log" 2>&1 &
 buttons_row=no
-if wait_for 30 installer_window; then
+if wait_until 30 installer_window; then
     reads "welcome" words Bem-vindo à instalação do Vadelume. Este assistente vai instalar o \
         Vadelume no seu computador. Clique em Avançar para continuar. Cancelar
     keep_screenshot installer-welcome
@@ -348,12 +324,12 @@ if wait_for 30 installer_window; then
     xdotool key Return
     step "The game, started from the installer's last page"
     buttons_row=yes
-    if wait_for 30 game_window; then
+    if wait_until 30 game_window; then
         check "the window is active, with the keyboard focus" is_active
         xdotool key Return
         reads "Enter started the draw" texts kPrompt kCaptionRegister
         xdotool key alt+s
-        check "Alt+S ends the game" wait_for 10 eval '! game_window'
+        check "Alt+S ends the game" wait_until 10 eval '! game_window'
     else
         fail "the game did not start"
     fi
@@ -362,7 +338,7 @@ if wait_for 30 installer_window; then
     check "no Start menu folder remembered" eval '! registry | grep -q StartMenuFolder'
     $wine 'C:\Program Files\Vadelume\Desinstalar.exe' /S >>"$log" 2>&1
     $wineserver -w
-    check "uninstalled: C:\\Program Files\\Vadelume is gone" wait_for 10 test ! -e "$(programs)"
+    check "uninstalled: C:\\Program Files\\Vadelume is gone" wait_until 10 test ! -e "$(programs)"
     check "uninstalled: the Start menu's own folders stay" test -d "$(start_menu)"
 else
     fail "the installer's window did not show"
@@ -375,8 +351,5 @@ ctest --test-dir "$build" --output-on-failure --timeout 600 >>"$log" 2>&1 &&
     fail "ctest: $(grep -o '[0-9]*% tests passed.*' "$log" | tail -1) (see the log)"
 
 echo
-if [ $failures -gt 0 ]; then
-    echo "$failures Windows check(s) failed. Tool output: $log"
-    exit 1
-fi
-echo "Every Windows check passed. Screenshots: $build/wine-*.png; tool output: $log"
+echo "Tool output: $log"
+summary "Every Windows check passed. Screenshots: $build/wine-*.png" || exit 1

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the Windows executable from outside: what it imports, how it was linked, its protections
-# and the identity it carries. Prints ok/FAIL per item; the exit status is 1 if any failed.
+# and the identity it carries, as the build's identity.env gives it in the environment (NAME,
+# VERSION, VERSION_TEXT, DESCRIPTION, COPYRIGHT). Prints ok/FAIL per item; the exit status is 1
+# if any failed.
 #   pe_check.py EXE
-import sys, pefile
+import os, sys, pefile
+identity = os.environ
 pe = pefile.PE(sys.argv[1])
 failed = False
 def check(what, good):
@@ -33,14 +36,13 @@ check("the stack protector's run time is linked in",
 fixed = pe.VS_FIXEDFILEINFO[0]
 numbers = lambda ms, ls: "%d.%d.%d.%d" % (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
 check("FILEVERSION " + numbers(fixed.FileVersionMS, fixed.FileVersionLS),
-      numbers(fixed.FileVersionMS, fixed.FileVersionLS) == "1.0.0.1")
+      numbers(fixed.FileVersionMS, fixed.FileVersionLS) == identity["VERSION"])
 check("PRODUCTVERSION " + numbers(fixed.ProductVersionMS, fixed.ProductVersionLS),
-      numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == "1.0.0.1")
-expected = {"FileVersion": "1.00.0001", "ProductVersion": "1.00.0001",
-            "FileDescription": "Jogo de Advinhação por oráculo.", "ProductName": "Vadelume",
-            "InternalName": "Vadelume", "OriginalFilename": "Vadelume.exe",
-            "LegalCopyright": "© 2026 Os desenvolvedores do Vadelume. "
-                              "Licença GNU GPL, versão 3 ou posterior."}
+      numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == identity["VERSION"])
+expected = {"FileVersion": identity["VERSION_TEXT"], "ProductVersion": identity["VERSION_TEXT"],
+            "FileDescription": identity["DESCRIPTION"], "ProductName": identity["NAME"],
+            "InternalName": identity["NAME"], "OriginalFilename": identity["NAME"] + ".exe",
+            "LegalCopyright": identity["COPYRIGHT"]}
 tables = [table for info in pe.FileInfo[0] if info.Key == b"StringFileInfo"
           for table in info.StringTable]
 check("one string table, Brazilian Portuguese in Unicode (041604B0)",
