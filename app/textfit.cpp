@@ -60,8 +60,9 @@ QFont largestFitting(QFont font, const QPaintDevice *device, QSize box, int flag
     // The tests build many windows with the same fonts: the choice is remembered for the
     // process, keyed by everything it depends on.
     static QHash<QString, qreal> chosen;
-    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6|%7|")
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5x%6|%7|%8|")
                             .arg(font.key())
+                            .arg(font.hintingPreference())
                             .arg(device->logicalDpiY())
                             .arg(device->devicePixelRatioF())
                             .arg(box.width())
