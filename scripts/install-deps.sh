@@ -15,7 +15,7 @@ done
 # advise_root REASON: how to install the packages as root instead, then stops.
 advise_root() {
     echo "Faltam pacotes do Debian: ${missing[*]}" >&2
-    echo "$1 Entre como root com   su -   e instale-os com:" >&2
+    echo "$1 Para instalá-los, entre como root (comando: su -) e rode:" >&2
     echo "    apt-get install ${missing[*]}" >&2
     echo "Depois rode este comando de novo, como usuário comum." >&2
     exit 1
