@@ -5,13 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/lib/steps.sh
 bash scripts/install-deps.sh "${build_packages[@]}" "${package_packages[@]}"
 bash scripts/package.sh
 
 build=build-package
 deb=$(ls "$build"/vadelume_*.deb)
-
-step() { printf '\n== %s\n' "$*"; }
 
 step desktop-file-validate
 desktop-file-validate "$build"/assets/*.desktop && echo "ok"
@@ -55,7 +54,14 @@ scratch=$(mktemp -d)
 (cd "$scratch" && LD_DEBUG=libs LD_DEBUG_OUTPUT="$scratch/loader" QT_QPA_PLATFORM=offscreen \
     exec "$unpacked/usr/games/Vadelume") &
 game=$!
-sleep 2
+# Started once Qt's platform plugin is in, settled once nothing more is mapped for a moment.
+maps_settled() {
+    local before
+    before=$(cat /proc/$game/maps) || return 1
+    sleep 0.3
+    grep -q libqoffscreen /proc/$game/maps && [ "$before" = "$(cat /proc/$game/maps)" ]
+}
+wait_until 20 maps_settled || { echo "the game did not start"; kill $game; exit 1; }
 mapped=$(awk '$6 ~ /\.so/ {print $6}' /proc/$game/maps | sort -u)
 kill $game; wait $game 2>/dev/null || true
 probed=$(cat "$scratch"/loader.* | sed -n 's/.*trying file=//p' | sort -u)

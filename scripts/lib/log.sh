@@ -2,13 +2,18 @@
 # Sourced by the scripts a player or packager runs: one short line on screen for each step, the
 # tools' own output in a log whose path is printed, and its last lines shown when a step fails.
 
+# log_begin LOG MESSAGE: prints MESSAGE, and heads the step's part of LOG with it and the time.
+log_begin() {
+    echo "$2"
+    mkdir -p "$(dirname "$1")"
+    printf '\n== %s %s\n' "$(date +%T)" "${2#"${2%%[! ]*}"}" >>"$1"
+}
+
 # logged_step LOG MESSAGE COMMAND...: prints MESSAGE, runs COMMAND with its output added to LOG.
 logged_step() {
-    local log=$1 message=$2
+    local log=$1
+    log_begin "$log" "$2"
     shift 2
-    echo "$message"
-    mkdir -p "$(dirname "$log")"
-    printf '\n== %s %s\n' "$(date +%T)" "${message#"${message%%[! ]*}"}" >>"$log"
     "$@" >>"$log" 2>&1 || log_failed "$log"
 }
 
@@ -38,10 +43,8 @@ logged_progress() {
 
 # logged_build LOG MESSAGE COMMAND...: as logged_step, for a build whose progress is shown.
 logged_build() {
-    local log=$1 message=$2
+    local log=$1
+    log_begin "$log" "$2"
     shift 2
-    echo "$message"
-    mkdir -p "$(dirname "$log")"
-    printf '\n== %s %s\n' "$(date +%T)" "${message#"${message%%[! ]*}"}" >>"$log"
     "$@" 2>&1 | logged_progress "$log" || log_failed "$log"
 }
