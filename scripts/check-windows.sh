@@ -176,6 +176,7 @@ start_game() { # as from its shortcut
     buttons_row=yes
     wait_until 30 game_window
 }
+# The game asks for the activation once its window shows, so it may come a moment after the map.
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 game_ended() { # game_ended WHAT: the process ends by itself, with status 0
     local status
@@ -192,7 +193,7 @@ every_text() { # every_text NAME
     if ! start_game; then fail "the game's window did not show"; return; fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
     echo "  window $WIDTH x $HEIGHT at $X,$Y"
-    check "the window is active, with the keyboard focus" is_active
+    check "the window is active, with the keyboard focus" wait_until 10 is_active
     reads "the welcome" texts kTitleAtStart kWelcome kCaptionStart kCaptionNextPage
     keep_screenshot "$1-welcome"
     xdotool key Tab # from Começar to Avançar >
@@ -239,6 +240,7 @@ desktop_window() {
 }
 buttons_row=no
 if wait_until 30 desktop_window; then
+    check "the desktop is active, with the keyboard focus" wait_until 10 is_active
     reads "the game in the desktop" texts kWelcome kCaptionStart
     keep_screenshot desktop-start
     xdotool key Return
@@ -295,6 +297,7 @@ installer_window() { # the largest visible window of that caption
 $wine "$installer" >>"$log" 2>&1 &
 buttons_row=no
 if wait_until 30 installer_window; then
+    check "the installer is active, with the keyboard focus" wait_until 10 is_active
     reads "welcome" words Bem-vindo à instalação do Vadelume. Este assistente vai instalar o \
         Vadelume no seu computador. Clique em Avançar para continuar. Cancelar
     keep_screenshot installer-welcome
@@ -325,7 +328,7 @@ if wait_until 30 installer_window; then
     step "The game, started from the installer's last page"
     buttons_row=yes
     if wait_until 30 game_window; then
-        check "the window is active, with the keyboard focus" is_active
+        check "the window is active, with the keyboard focus" wait_until 10 is_active
         xdotool key Return
         reads "Enter started the draw" texts kPrompt kCaptionRegister
         xdotool key alt+s
