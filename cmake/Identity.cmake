@@ -6,8 +6,9 @@
 set(VADELUME_APP_ID "org.vadelume.Vadelume")
 set(VADELUME_VENDOR "Os desenvolvedores do Vadelume")
 set(VADELUME_CONTACT "${VADELUME_VENDOR} <equipe@vadelume.org>")
+set(VADELUME_COPYRIGHT_YEARS "2026")
 set(VADELUME_COPYRIGHT
-    "© 2026 ${VADELUME_VENDOR}. Licença GNU GPL, versão 3 ou posterior.")
+    "© ${VADELUME_COPYRIGHT_YEARS} ${VADELUME_VENDOR}. Licença GNU GPL, versão 3 ou posterior.")
 # The day this version was released, as YYYY-MM-DD. Fixed, not taken from the clock, so that two
 # builds of the same version are identical.
 set(VADELUME_RELEASE_DATE "2026-12-18")
