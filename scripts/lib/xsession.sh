@@ -23,6 +23,7 @@ x_log=${x_log:-$(mktemp -t vadelume-x.XXXXXX.log)}
 # while it does.
 x_start() {
     local size=${1:-1024x768} number pid
+    command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >>"$x_log"; return 1; }
     x_dir=$(mktemp -d)
     export XDG_RUNTIME_DIR=$x_dir
     for number in $(seq 100 299); do
