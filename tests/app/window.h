@@ -90,8 +90,8 @@ struct Window {
             qFatal("%s has no accelerator", qPrintable(caption));
         return caption.at(ampersand + 1).toLower().toLatin1();
     }
-    void clickRegistrar() const { QTest::mouseClick(registrar(), Qt::LeftButton); }
-    void clickSys() const { QTest::mouseClick(sys(), Qt::LeftButton); }
+    void clickRegistrar() const { press(registrar(), Input::Mouse); }
+    void clickSys() const { press(sys(), Input::Mouse); }
     void tick() const { form->TimerCount_Timer(); }
 
 private:

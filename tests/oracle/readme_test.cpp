@@ -146,6 +146,7 @@ void expectEveryFigureAsTheGameNamesIt(const ReadmeFigures &figures)
     for (const auto &expected : kExpectedFigures) {
         const auto found = figures.find(std::string(expected.key));
         ASSERT_NE(found, figures.end()) << expected.key;
+        EXPECT_EQ(found->second.key, expected.key) << "the drawing of " << found->second.name;
         EXPECT_EQ("Figura: " + found->second.name, expected.caption) << expected.key;
         EXPECT_EQ(found->second.traditionalName, expected.traditionalName) << expected.key;
     }
