@@ -22,8 +22,8 @@ git archive --format=tar HEAD | tar -x -C "$tree"
 echo "== O pacote do Debian"
 bash "$tree/scripts/package.sh"
 # The version as the build knows it.
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$tree/build-package/CPackConfig.cmake")
-[ -n "$version" ] || { echo "A versão não foi encontrada na configuração do build." >&2; exit 1; }
+source "$tree/build-package/identity.env"
+version=$VERSION
 
 echo "== O instalador e o zip para Windows"
 bash "$tree/scripts/build-windows.sh"
