@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -170,14 +171,6 @@ void frmMain::showPictures()
     ImageLogo->setPixmap(pictures::logo(ImageLogo->size() * ratio, ratio));
 }
 
-bool frmMain::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal)
-        showPictures(); // the new screen may have another pixel density
-    return handled;
-}
-
 void frmMain::Form_Load()
 {
     showText(texts::kWelcome.toString());
@@ -291,6 +284,8 @@ void frmMain::showEvent(QShowEvent *event)
     if (!m_nativeWindowAdjusted) {
         m_nativeWindowAdjusted = true;
         platform::adjustNativeWindow(*this);
+        // The new screen may have another pixel density.
+        connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::showPictures);
     }
     // The focused button shows from the start that Space and Enter press it.
     setAttribute(Qt::WA_KeyboardFocusChange);
