@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages the game needs to be built, and those its tests need besides.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
-    fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
+    libfontconfig-dev fonts-dejavu-core)
 # The text-fitting tests run over the families Linux desktops ship by default, and any other.
 test_packages=(libgtest-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core
     fonts-cantarell fonts-urw-base35)
