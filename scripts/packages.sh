@@ -11,6 +11,11 @@ package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian de
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 # The window managers of the common desktops and the tools that drive them under Xvfb.
 desktop_packages=(dbus xvfb openbox xfwm4 xfconf metacity kwin-x11 libkf5globalaccel-bin fluxbox x11-utils x11-apps xdotool wmctrl)
+# The Wayland check: Qt's Wayland plugin (the .deb recommends it), the compositors of GNOME, KDE
+# (with its frame) and Weston, the probe of their globals, and the accessibility tree's bus and
+# Python bindings.
+wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
+    at-spi2-core python3-gi gir1.2-atspi-2.0)
 # The benchmarks: an X server and its probe, callgrind, and both kinds of session bus (dbus-x11
 # gives libdbus the autolaunch through X11 that a bare X session has).
 bench_packages=(xvfb x11-utils libxcb1-dev valgrind dbus dbus-x11)
