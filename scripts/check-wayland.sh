@@ -110,7 +110,7 @@ start_compositor() {
 
 # Starts the game as a native Wayland client; game_pid names it.
 start_game() {
-    env -u DISPLAY QT_QPA_PLATFORM=wayland "$game" >>"$log" 2>&1 &
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$game" >>"$log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
 }
