@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The one source file that differs from system to system: what the game's window asks of the
-# window system beyond Qt's own flags, and what is loaded early while Qt starts.
+# window system beyond Qt's own flags, and what is loaded early while Qt starts; on Linux, with
+# the frame the window draws itself where a Wayland compositor draws none.
 function(vadelume_add_platform_seam target)
     if(WIN32)
         target_sources(${target} PRIVATE platform_windows.cpp)
