@@ -4,7 +4,8 @@
 # headless, with a session bus and an accessibility bus of its own: through the accessibility
 # tree, as a screen reader drives it, the game starts, shows its three pages and a full draw and
 # ends with Sair; its frame offers the close box only and the client area keeps its size; the
-# window's own close box ends the game too. Weston's screen is saved as the player sees it.
+# close box, the window's own or KWin's, ends the game too. Weston's screen is saved as the
+# player sees it.
 #   check-wayland.sh [GAME] [COMPOSITOR...]
 #   (default: build-tests/app/Vadelume; weston, weston-2x (scaled twice), mutter, kwin)
 set -uo pipefail
@@ -126,16 +127,20 @@ ended_by() {
     check "$1 ends the game with status $status" test "$status" -eq 0
 }
 
+# kwin_script NAME: runs scripts/lib/NAME.js in KWin, once.
+kwin_script() {
+    local id
+    id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript "string:$PWD/scripts/lib/$1.js" "string:$1" |
+        awk '/int32/ {print $2}')
+    [ -n "$id" ] || return 1
+    dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run \
+        >>"$log" 2>&1
+}
 # What KWin's frame offers for the window, as KWin's scripting reads it: a line of the
 # compositor's log.
 kwin_offers() {
-    local id
-    id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-        org.kde.kwin.Scripting.loadScript "string:$PWD/scripts/lib/kwin_window.js" \
-        string:vadelume-window | awk '/int32/ {print $2}')
-    [ -n "$id" ] || return 1
-    dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run \
-        >>"$log" 2>&1 || return 1
+    kwin_script kwin_window || return 1
     wait_until 10 grep -q 'vadelume-window:' "$dir/compositor.log" || return 1
     grep -m1 -o 'vadelume-window:.*' "$dir/compositor.log"
 }
@@ -180,10 +185,13 @@ check_in() {
     a11y exit || fail "Sair"
     ended_by "Sair"
 
+    start_game
     if [ "$frame" = own ]; then
-        start_game
         if ! a11y window || ! a11y close; then fail "the close box"; fi
         ended_by "the window's close box"
+    else
+        if ! a11y window || ! kwin_script kwin_close; then fail "KWin's close box"; fi
+        ended_by "KWin's close box"
     fi
     teardown
 }
