@@ -35,7 +35,7 @@ fi
 log=${XDG_CACHE_HOME:-$HOME/.cache}/vadelume/pacotes.log
 mkdir -p "$(dirname "$log")"
 : >"$log"
-echo "Instalando pacotes do Debian: ${missing[*]} (registro: $log)"
+echo "Instalando pacotes do Debian: ${missing[*]} (log: $log)"
 logged_step "$log" "  atualizando a lista de pacotes" \
     "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update
 logged_step "$log" "  baixando e instalando" \

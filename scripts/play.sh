@@ -10,6 +10,6 @@ usable_build_folder build
 bash scripts/install-deps.sh "${build_packages[@]}"
 mkdir -p build
 : >build/compilacao.log
-logged_build build/compilacao.log "Compilando o jogo em build/ (registro: build/compilacao.log)" \
+logged_build build/compilacao.log "Compilando o jogo em build/ (log: build/compilacao.log)" \
     cmake --workflow --preset game
 exec build/app/Vadelume

@@ -19,9 +19,9 @@ logged_step() {
 
 # log_failed LOG: the end of LOG and where the rest is, then stops the script.
 log_failed() {
-    echo "Falhou. Últimas linhas do registro:" >&2
+    echo "Falhou. Últimas linhas do log:" >&2
     tail -n 25 "$1" | sed 's/^/  /' >&2
-    echo "Registro completo: $1" >&2
+    echo "Log completo: $1" >&2
     exit 1
 }
 
