@@ -21,7 +21,7 @@ echo "Faltam pacotes do Debian: ${missing[*]}"
 advise_root() {
     printf '%s\n' "$@" >&2
     echo "Para instalá-los como root, rode num terminal (o su pede a senha do root):" >&2
-    echo "    su -c 'apt-get install --no-install-recommends ${missing[*]}'" >&2
+    echo "    su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
     echo "Depois rode este comando de novo, como usuário comum." >&2
     exit 1
 }
