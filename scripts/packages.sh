@@ -11,11 +11,8 @@ package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian de
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 # The window managers of the common desktops and the tools that drive them under Xvfb.
 desktop_packages=(dbus xvfb openbox xfwm4 xfconf metacity kwin-x11 libkf5globalaccel-bin fluxbox x11-utils x11-apps xdotool wmctrl)
-# The Wayland check: Qt's Wayland plugin (the .deb recommends it), the compositors of GNOME, KDE
-# (with its frame) and Weston, the probe of their globals, and the accessibility tree's bus and
-# Python bindings.
-wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
-    at-spi2-core python3-gi gir1.2-atspi-2.0)
+# The front page's picture of the game: an X server, its window manager, the keys and the capture.
+screenshot_packages=(xvfb openbox x11-utils xdotool imagemagick)
 # The benchmarks: an X server and its probe, callgrind, and both kinds of session bus (dbus-x11
 # gives libdbus the autolaunch through X11 that a bare X session has).
 bench_packages=(xvfb x11-utils libxcb1-dev valgrind dbus dbus-x11)
@@ -27,3 +24,8 @@ windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis l
 # The checks read the exe with pefile and icoutils, and the window with tesseract.
 wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
     python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)
+# The Wayland check: Qt's Wayland plugin (the .deb recommends it), the compositors of GNOME, KDE
+# (with its frame) and Weston, the probe of their globals, and the accessibility tree's bus and
+# Python bindings.
+wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
+    at-spi2-core python3-gi gir1.2-atspi-2.0)
