@@ -5,7 +5,7 @@
 # tree, as a screen reader drives it, the game starts, shows its three pages and a full draw and
 # ends with Sair; its frame offers the close box only and the client area keeps its size; the
 # close box, the window's own or KWin's, ends the game too. Weston's screen is saved as the
-# player sees it.
+# player sees it, and the answer read off it.
 #   check-wayland.sh [GAME] [COMPOSITOR...]
 #   (default: build-tests/app/Vadelume; weston, weston-2x (scaled twice), mutter, kwin)
 set -uo pipefail
@@ -156,12 +156,18 @@ check_kwin_frame() {
         grep -q 'closeable=true border=true' <<<"$offers"
 }
 
+# screenshot OUT SCALE: Weston's screen, and the answer read off it as the player reads it.
+# tesseract misses words of text as small as the game's at 1x: it reads the screen enlarged to
+# what 2x shows.
 screenshot() {
-    local out=$1 taken
+    local out=$1 scale=$2 taken
     taken=$(mktemp -d)
     (cd "$taken" && weston-screenshooter >>"$log" 2>&1)
     if wait_until 10 compgen -G "$taken/*.png" && mv "$taken"/*.png "$out"; then
         ok "what the player sees: $out"
+        convert "$out" -resize $((200 / scale))% "$taken/read.png"
+        tesseract "$taken/read.png" - -l por 2>>"$log" |
+            python3 scripts/lib/window_text.py answer || fail "the screen does not show the answer"
     else
         fail "no screenshot"
     fi
@@ -181,7 +187,10 @@ check_in() {
     a11y frame "$frame" || fail "the frame"
     [ "$name" != kwin ] || check_kwin_frame
     a11y play || fail "the pages and the draw"
-    case "$name" in weston*) screenshot "$shots/$name.png" ;; esac
+    case "$name" in
+        weston) screenshot "$shots/$name.png" 1 ;;
+        weston-2x) screenshot "$shots/$name.png" 2 ;;
+    esac
     a11y exit || fail "Sair"
     ended_by "Sair"
 

@@ -25,7 +25,7 @@ windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis l
 wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
     python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)
 # The Wayland check: Qt's Wayland plugin (the .deb recommends it), the compositors of GNOME, KDE
-# (with its frame) and Weston, the probe of their globals, and the accessibility tree's bus and
-# Python bindings.
+# (with its frame) and Weston, the probe of their globals, the accessibility tree's bus and
+# Python bindings, and imagemagick and tesseract to read the screen.
 wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
-    at-spi2-core python3-gi gir1.2-atspi-2.0)
+    at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick tesseract-ocr tesseract-ocr-por)
