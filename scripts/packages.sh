@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages the game needs to be built, and those its tests need besides.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
-    fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
+    libfontconfig-dev fonts-dejavu-core)
 # The text-fitting tests run over the families Linux desktops ship by default, and any other.
 test_packages=(libgtest-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core
     fonts-cantarell fonts-urw-base35)
@@ -24,3 +24,8 @@ windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis l
 # The checks read the exe with pefile and icoutils, and the window with tesseract.
 wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
     python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)
+# The Wayland check: Qt's Wayland plugin (the .deb recommends it), the compositors of GNOME, KDE
+# (with its frame) and Weston, the probe of their globals, the accessibility tree's bus and
+# Python bindings, and imagemagick and tesseract to read the screen.
+wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
+    at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick tesseract-ocr tesseract-ocr-por)
