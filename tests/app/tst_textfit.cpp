@@ -216,28 +216,48 @@ namespace {
 
 // The families a desktop may set for its text: upright, proportional, scalable faces with
 // letters (no symbols, no calligraphy: a face that comes only in italics).
-bool isTextFamily(const QString &family)
+QStringList textFamilies(const QStringList &families)
 {
-    const QStringList styles = QFontDatabase::styles(family);
-    const bool upright = std::any_of(styles.begin(), styles.end(), [&](const QString &style) {
-        return !QFontDatabase::italic(family, style);
-    });
-    return upright && !QFontDatabase::isPrivateFamily(family) &&
-           !QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family) &&
-           !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) &&
-           !family.contains(QLatin1String("Symbol")) && !family.contains(QLatin1String("Math"));
+    QStringList text;
+    for (const QString &family : families) {
+        const QStringList styles = QFontDatabase::styles(family);
+        const bool upright = std::any_of(styles.begin(), styles.end(), [&](const QString &style) {
+            return !QFontDatabase::italic(family, style);
+        });
+        if (upright && !QFontDatabase::isPrivateFamily(family) &&
+            !QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family) &&
+            !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) &&
+            !family.contains(QLatin1String("Symbol")) && !family.contains(QLatin1String("Math")))
+            text.append(family);
+    }
+    return text;
+}
+
+// The share of the families that VADELUME_FAMILY_SHARE names as K/N, every Nth from the Kth, so
+// that ctest can sweep them side by side; all of them when it is not set.
+QStringList thisShare(const QStringList &families)
+{
+    const QString share = qEnvironmentVariable("VADELUME_FAMILY_SHARE");
+    if (share.isEmpty())
+        return families;
+    const QStringList parts = share.split(u'/');
+    const qsizetype index = parts.value(0).toInt() - 1;
+    const qsizetype shares = parts.value(1).toInt();
+    if (parts.size() != 2 || shares < 1 || index < 0 || index >= shares)
+        qFatal("VADELUME_FAMILY_SHARE is %s, not K/N with 1 <= K <= N", qPrintable(share));
+    QStringList kept;
+    for (qsizetype i = index; i < families.size(); i += shares)
+        kept.append(families.at(i));
+    return kept;
 }
 
 // Each family at the sizes desktops set.
 QList<QFont> atDesktopSizes(const QStringList &families)
 {
     QList<QFont> fonts;
-    for (const QString &family : families) {
-        if (!isTextFamily(family))
-            continue;
+    for (const QString &family : families)
         for (const qreal points : {8.0, 9.0, 10.0, 11.0})
             fonts.append(QFont(family, -1)), fonts.last().setPointSizeF(points);
-    }
     return fonts;
 }
 
@@ -251,7 +271,7 @@ QList<QFont> desktopFonts()
         if (const QString family = QString::fromUtf8(desktop.first);
             QFontDatabase::hasFamily(family) && !families.contains(family))
             families.append(family);
-    return atDesktopSizes(families);
+    return atDesktopSizes(textFamilies(families));
 }
 
 QString nameOf(const QFont &font)
@@ -342,7 +362,8 @@ void tst_TextFit::choosesAsAnExhaustiveSearchInEveryFamily_data()
     // Wine lists the host's faces for other scripts as Latin; Windows' own font is swept above.
     if (onWindows())
         QSKIP("Windows' dialog font and the desktops' families are the fonts swept");
-    addRowPerFont(atDesktopSizes(QFontDatabase::families(QFontDatabase::Latin)));
+    addRowPerFont(
+        atDesktopSizes(thisShare(textFamilies(QFontDatabase::families(QFontDatabase::Latin)))));
 }
 
 void tst_TextFit::choosesAsAnExhaustiveSearchInEveryFamily()
