@@ -26,7 +26,11 @@ QPixmap builtIn(const QString &path)
 {
     // At 1x, stored without compression, this reads the executable's own data, copying nothing.
     const QByteArray data = QResource(path).uncompressedData();
+#ifdef VADELUME_BENCH_QT_READERS // the benchmarks' variant: Qt's own PPM and PNG readers
+    return QPixmap::fromImage(QImage::fromData(data));
+#else
     return QPixmap::fromImage(imageFromNetpbm(data));
+#endif
 }
 
 } // namespace
@@ -46,7 +50,11 @@ QIcon windowIcon(qreal scale)
     const int percent = smallestRenderingThat([&](int p) { return p >= scale * 100 - 0.5; });
     QIcon icon;
     for (const int size : {16, 32})
+#ifdef VADELUME_BENCH_QT_READERS
+        icon.addPixmap(builtIn(QStringLiteral(":/icon-%1-%2.png").arg(size).arg(percent)));
+#else
         icon.addPixmap(builtIn(QStringLiteral(":/icon-%1-%2.pam").arg(size).arg(percent)));
+#endif
     return icon;
 }
 
