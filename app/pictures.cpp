@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
-#include "netpbm.h"
-
+#include <QImage>
 #include <QResource>
 
 #include <algorithm>
@@ -22,15 +21,11 @@ template <typename Fits> int smallestRenderingThat(Fits fits)
     return found != std::end(kRenderedPercent) ? *found : std::end(kRenderedPercent)[-1];
 }
 
+// Through Qt's own readers: the logo as PPM, whose pixels need no decoding, and the icons, which
+// need the alpha channel that Qt's PPM reader lacks, as PNG.
 QPixmap builtIn(const QString &path)
 {
-    // At 1x, stored without compression, this reads the executable's own data, copying nothing.
-    const QByteArray data = QResource(path).uncompressedData();
-#ifdef VADELUME_BENCH_QT_READERS // the benchmarks' variant: Qt's own PPM and PNG readers
-    return QPixmap::fromImage(QImage::fromData(data));
-#else
-    return QPixmap::fromImage(imageFromNetpbm(data));
-#endif
+    return QPixmap::fromImage(QImage::fromData(QResource(path).uncompressedData()));
 }
 
 } // namespace
@@ -50,11 +45,7 @@ QIcon windowIcon(qreal scale)
     const int percent = smallestRenderingThat([&](int p) { return p >= scale * 100 - 0.5; });
     QIcon icon;
     for (const int size : {16, 32})
-#ifdef VADELUME_BENCH_QT_READERS
         icon.addPixmap(builtIn(QStringLiteral(":/icon-%1-%2.png").arg(size).arg(percent)));
-#else
-        icon.addPixmap(builtIn(QStringLiteral(":/icon-%1-%2.pam").arg(size).arg(percent)));
-#endif
     return icon;
 }
 

@@ -37,10 +37,9 @@ bound=$build/bench/fixed_fonts_window
 # Each hand-written stand-in: its name, the program built without it, and what it stands in for.
 # It keeps its place only where the game is surely faster with it: the lower end of the 95 %
 # interval of the paired first-frame ratio (without / with) above 1.02, in at least one setup.
-variants=(early_load netpbm)
-variant_programs=("$build/bench/without_early_load" "$build/bench/with_qt_readers")
-variant_descriptions=("platform::EarlyLoad (fontconfig started on a thread of its own)"
-    "app/netpbm (against Qt's own PPM reader, the icons as PNG)")
+variants=(early_load)
+variant_programs=("$build/bench/without_early_load")
+variant_descriptions=("platform::EarlyLoad (fontconfig started on a thread of its own)")
 
 # One private display with nothing else on it, so the first change on screen is the program's.
 out=$(mktemp -d)
