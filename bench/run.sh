@@ -3,7 +3,7 @@
 # shellcheck source-path=SCRIPTDIR/..
 # Runs the benchmarks, prints their tables and writes them to docs/benchmarks.md with the date,
 # the machine (cores, installed fonts, load) and the commit measured; never part of the tests.
-# About 15 minutes with the default 151 rounds.
+# About 10 minutes with the default 151 rounds, 3 with 11.
 #   bash bench/run.sh [ROUNDS]
 # The game is compared on a private Xvfb with nothing else on it with a plain Qt window of the
 # same size with one label and one button where the game has its text and its first button
@@ -310,9 +310,9 @@ mkdir -p docs
     printf '# Benchmarks\n\nWritten by %s; run it again to bring these figures up to date.\n\n' \
         "\`bash bench/run.sh $rounds\`"
     printf -- '- date: %s\n' "$(date -u '+%Y-%m-%d %H:%M UTC')"
-    printf -- '- machine: %s cores (nproc), %s; load average (1, 5, 15 minutes) %s before the\n' \
-        "$(nproc)" "$(. /etc/os-release && echo "$PRETTY_NAME")" "$load_before"
-    printf -- '  rounds and %s after them\n' "$load_after"
+    printf -- '- machine: %s cores (nproc), %s\n' "$(nproc)" "$(. /etc/os-release && echo "$PRETTY_NAME")"
+    printf -- '- load average (1, 5, 15 minutes): %s before the rounds, %s after them\n' \
+        "$load_before" "$load_after"
     printf -- '- fonts installed: %s faces in %s families (fc-list)\n' "$fonts_faces" "$fonts_families"
     printf -- '- commit: %s\n' "$commit"
     cat <<'EOF'
