@@ -151,8 +151,9 @@ void prepareFont(QWidget &) {}
 
 // Reading fontconfig's configuration is most of filling Qt's font database, which the window's
 // first step needs; fontconfig may be initialised from any thread, and Qt's own call then finds
-// the work done. Measured (101 paired rounds): the first frame comes 5 % sooner with the session
-// bus a bare X session autolaunches, 1 % with a desktop's own bus, none with no bus at all.
+// the work done. bench/run.sh times the game without it, round by round beside the game: on a
+// busy machine the first frame came about 6 % later without it, in each of the three ways of
+// meeting the session bus (docs/benchmarks.md).
 EarlyLoad::EarlyLoad()
     : m_loading([] { FcInit(); })
 {}
