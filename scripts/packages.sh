@@ -14,10 +14,9 @@ desktop_packages=(dbus xvfb openbox xfwm4 xfconf metacity kwin-x11 libkf5globala
 # The front page's picture of the game: an X server, its window manager, the keys and the capture.
 screenshot_packages=(xvfb openbox x11-utils xdotool imagemagick)
 # The benchmarks: an X server and its probe (DAMAGE), callgrind, both kinds of session bus
-# (dbus-x11 gives libdbus the autolaunch through X11 that a bare X session has), fc-list for the
-# font count, and ImageMagick for the icons of the variant with Qt's picture readers.
-bench_packages=(xvfb x11-utils libxcb1-dev libxcb-damage0-dev valgrind dbus dbus-x11 fontconfig
-    imagemagick)
+# (dbus-x11 gives libdbus the autolaunch through X11 that a bare X session has), and fc-list for
+# the font count.
+bench_packages=(xvfb x11-utils libxcb1-dev libxcb-damage0-dev valgrind dbus dbus-x11 fontconfig)
 # The Windows build: mingw-w64's posix-thread compilers, the sources of Qt (through apt-get
 # source) and of GoogleTest, NSIS for the installer and the tools that render its pictures; Wine
 # to run it all.
