@@ -9,19 +9,21 @@
 # the project's tests built for Windows. Each step says what it checked; any failure fails the
 # script.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 source scripts/packages.sh
 source scripts/lib/steps.sh
 source scripts/lib/xsession.sh
 bash scripts/install-deps.sh "${wine_packages[@]}" || exit 1
 bash scripts/build-windows.sh --with-tests || exit 1
 
-build=build-windows
+build="build-windows"
 # The identity the build was made with (NAME, VERSION, VERSION_TEXT, DESCRIPTION, VENDOR,
 # COPYRIGHT...), exported for scripts/lib/pe_check.py too.
 set -a
+# shellcheck source=/dev/null # written by the build
 source "$build/identity.env"
 set +a
+# shellcheck disable=SC2153 # NAME comes from identity.env
 exe=$build/$NAME.exe
 installer=$build/$NAME-$VERSION-windows.exe
 zip=$build/$NAME-$VERSION-windows.zip
@@ -34,7 +36,7 @@ $python scripts/lib/pe_check.py "$exe" || failures=$((failures + 1))
 
 step "The icon the exe carries"
 icons=$(wrestool -x --type=group_icon "$exe" | icotool -l - 2>/dev/null)
-echo "$icons" | sed 's/^/  /'
+echo "  ${icons//$'\n'/$'\n'  }"
 check "one icon group with 16 x 16 and 32 x 32 in 16 colours" test "$(echo "$icons" |
     grep -c -- '--bit-depth=4 --palette-size=16')" -eq 2 -a "$(echo "$icons" | wc -l)" -eq 2
 check "the 16 x 16 image" grep -q -- '--width=16 --height=16' <<<"$icons"
@@ -105,10 +107,8 @@ new_prefix() {
             font=*) # the dialog font, at 9 points (12 pixels at 96 DPI), regular, as LOGFONTW
                 local file=${setting#font=} family=${setting#*,}
                 cp "${file%,*}" "$WINEPREFIX/drive_c/windows/Fonts/"
-                $wine reg add "$desktop\\WindowMetrics" /v MessageFont /t REG_BINARY /f /d "$(
-                    $python -c 'import struct, sys
-face = sys.argv[1].encode("utf-16-le").ljust(64, b"\0")
-print((struct.pack("<5l8B", -12, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0) + face).hex())' "$family")" ;;
+                $wine reg add "$desktop\\WindowMetrics" /v MessageFont /t REG_BINARY /f \
+                    /d "$($python scripts/lib/logfont.py "$family")" ;;
         esac
     done >>"$log" 2>&1
     $wineserver -w
@@ -149,15 +149,14 @@ read_window() {
 }
 # reads WHAT MODE ARGS...: waits until the window reads as it should (window_text.py MODE ARGS),
 # at most 20 seconds, then says what was read.
+read_and_judge() {
+    read_window >"$work/read.txt"
+    $python scripts/lib/window_text.py "$@" <"$work/read.txt" >"$work/judged.txt"
+}
 reads() {
-    local what=$1 deadline=$(($(date +%s) + 20)) status
+    local what=$1 status=0
     shift
-    while :; do
-        read_window >"$work/read.txt"
-        $python scripts/lib/window_text.py "$@" <"$work/read.txt" >"$work/judged.txt"
-        status=$?
-        [ $status -ne 0 ] && [ "$(date +%s)" -lt $deadline ] || break
-    done
+    wait_until 20 read_and_judge "$@" || status=1
     echo "  $what:"
     sed 's/^/  /' "$work/judged.txt"
     failures=$((failures + $(grep -c 'FAIL' "$work/judged.txt")))
@@ -166,8 +165,11 @@ reads() {
 keep_screenshot() { cp "$work/window.png" "$build/wine-$1.png"; }
 
 game_pid=""
+gone() { ! kill -0 "$1" 2>/dev/null; }
+not() { ! "$@"; }
+# Windows are found by their titles as UTF-8, which Wine writes whatever the locale.
 game_window() {
-    window=$(xdotool search --onlyvisible --name '^Vadelume$' 2>/dev/null | head -1)
+    window=$(x_windows_titled '^Vadelume$' | head -1)
     [ -n "$window" ]
 }
 start_game() { # as from its shortcut
@@ -180,7 +182,7 @@ start_game() { # as from its shortcut
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 game_ended() { # game_ended WHAT: the process ends by itself, with status 0
     local status
-    if ! wait_until 10 eval '! kill -0 $game_pid 2>/dev/null'; then
+    if ! wait_until 10 gone "$game_pid"; then
         fail "$1 did not end the game"; kill $game_pid; return
     fi
     wait $game_pid; status=$?
@@ -192,6 +194,7 @@ game_ended() { # game_ended WHAT: the process ends by itself, with status 0
 every_text() { # every_text NAME
     if ! start_game; then fail "the game's window did not show"; return; fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
+    # shellcheck disable=SC2153 # WIDTH and HEIGHT come from xdotool, by eval
     echo "  window $WIDTH x $HEIGHT at $X,$Y"
     check "the window is active, with the keyboard focus" wait_until 10 is_active
     reads "the welcome" texts kTitleAtStart kWelcome kCaptionStart kCaptionNextPage
@@ -235,7 +238,7 @@ step "In Wine's virtual desktop, where Wine manages windows as Windows does: Ent
     'C:\Program Files\Vadelume\Vadelume.exe' >>"$log" 2>&1) &
 desktop_pid=$!
 desktop_window() {
-    window=$(xdotool search --onlyvisible --name '^vadelume - Wine desktop$' 2>/dev/null | head -1)
+    window=$(x_windows_titled '^vadelume - Wine desktop$' | head -1)
     [ -n "$window" ]
 }
 buttons_row=no
@@ -247,7 +250,7 @@ if wait_until 30 desktop_window; then
     reads "Enter started the draw" texts kPrompt kCaptionRegister
     keep_screenshot desktop-enter
     xdotool key alt+s
-    check "Alt+S ends the game and its desktop" wait_until 20 eval '! kill -0 $desktop_pid 2>/dev/null'
+    check "Alt+S ends the game and its desktop" wait_until 20 gone "$desktop_pid"
 else
     fail "the virtual desktop did not show"
 fi
@@ -275,10 +278,11 @@ check "the Start menu folder is gone" test ! -e "$(start_menu)/Vadelume"
 check "the entry among installed programs is gone" test -z "$(registry)"
 
 for case in "cleartype-96 cleartype" "grey-144 dpi=144" "cleartype-144 cleartype dpi=144"; do
-    read -r name settings <<<"$case"
-    new_prefix $name $settings
+    read -r -a settings <<<"$case" # the name, then the settings
+    name=${settings[0]}
+    new_prefix "${settings[@]}"
     step "The game, ${name/-/ smoothing, } DPI"
-    if silent_install; then every_text $name; else fail "the silent install"; fi
+    if silent_install; then every_text "$name"; else fail "the silent install"; fi
 done
 
 new_prefix wide-font font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf,DejaVu\ Sans
@@ -288,7 +292,8 @@ if silent_install; then every_text wide-font; else fail "the silent install"; fi
 new_prefix installer
 step "Installing page by page, by keyboard, without a Start menu folder"
 installer_window() { # the largest visible window of that caption
-    window=$(for w in $(xdotool search --onlyvisible --name '^Instalação do Vadelume' 2>/dev/null); do
+    local w
+    window=$(for w in $(x_windows_titled '^Instalação do Vadelume'); do
         eval "$(xdotool getwindowgeometry --shell "$w")"
         echo "$((WIDTH * HEIGHT)) $w"
     done | sort -n | tail -1 | cut -d' ' -f2)
@@ -298,31 +303,31 @@ $wine "$installer" >>"$log" 2>&1 &
 buttons_row=no
 if wait_until 30 installer_window; then
     check "the installer is active, with the keyboard focus" wait_until 10 is_active
-    reads "welcome" words Bem-vindo à instalação do Vadelume. Este assistente vai instalar o \
-        Vadelume no seu computador. Clique em Avançar para continuar. Cancelar
+    reads "welcome" words "Bem-vindo à instalação do Vadelume. Este assistente vai instalar o" \
+        "Vadelume no seu computador. Clique em Avançar para continuar. Cancelar"
     keep_screenshot installer-welcome
     xdotool key Return
-    reads "licence" words Contrato de licença. Leia os termos da licença antes de instalar o \
-        Vadelume. Pressione Page Down para ver o restante do contrato. Se você aceita os termos \
-        do contrato, clique em Aceito para continuar. Voltar Aceito Cancelar
+    reads "licence" words "Contrato de licença. Leia os termos da licença antes de instalar o" \
+        "Vadelume. Pressione Page Down para ver o restante do contrato. Se você aceita os termos" \
+        "do contrato, clique em Aceito para continuar. Voltar Aceito Cancelar"
     xdotool key Return
-    reads "folder" words Local da instalação. Escolha a pasta em que o Vadelume será instalado. \
-        Pasta de destino Procurar Espaço necessário: disponível: Voltar Avançar
+    reads "folder" words "Local da instalação. Escolha a pasta em que o Vadelume será instalado." \
+        "Pasta de destino Procurar Espaço necessário: disponível: Voltar Avançar"
     keep_screenshot installer-folder
     check "sizes with a decimal comma: $(grep -o -m1 'necessário: *[0-9][0-9,.]* *[KMG]B' \
         "$work/read.txt")" grep -Eq 'necessário: *[0-9]+,[0-9] *MB' "$work/read.txt"
     xdotool key Return
-    reads "Start menu" words Pasta no menu Iniciar. Escolha a pasta do menu Iniciar para o atalho \
-        do Vadelume. O atalho do Vadelume será criado nesta pasta do menu Iniciar. Não criar o \
-        atalho Instalar
+    reads "Start menu" words "Pasta no menu Iniciar. Escolha a pasta do menu Iniciar para o atalho" \
+        "do Vadelume. O atalho do Vadelume será criado nesta pasta do menu Iniciar. Não criar o" \
+        "atalho Instalar"
     keep_screenshot installer-start-menu
     xdotool key alt+n Return
-    reads "installing" words Instalação concluída. O Vadelume foi instalado. Concluído Extraindo \
-        Vadelume.exe Desinstalador criado
+    reads "installing" words "Instalação concluída. O Vadelume foi instalado. Concluído Extraindo" \
+        "Vadelume.exe Desinstalador criado"
     keep_screenshot installer-installed
     xdotool key Return
-    reads "finish" words Instalação do Vadelume concluída. O Vadelume foi instalado no seu \
-        computador. Clique em Concluir para fechar este assistente. Jogar o Vadelume agora
+    reads "finish" words "Instalação do Vadelume concluída. O Vadelume foi instalado no seu" \
+        "computador. Clique em Concluir para fechar este assistente. Jogar o Vadelume agora"
     keep_screenshot installer-finish
     xdotool key Return
     step "The game, started from the installer's last page"
@@ -332,13 +337,13 @@ if wait_until 30 installer_window; then
         xdotool key Return
         reads "Enter started the draw" texts kPrompt kCaptionRegister
         xdotool key alt+s
-        check "Alt+S ends the game" wait_until 10 eval '! game_window'
+        check "Alt+S ends the game" wait_until 10 not game_window
     else
         fail "the game did not start"
     fi
     check "the game is installed" test -f "$(programs)/Vadelume.exe"
     check "no Start menu folder" test ! -e "$(start_menu)/Vadelume"
-    check "no Start menu folder remembered" eval '! registry | grep -q StartMenuFolder'
+    check "no Start menu folder remembered" not grep -q StartMenuFolder <(registry)
     $wine 'C:\Program Files\Vadelume\Desinstalar.exe' /S >>"$log" 2>&1
     $wineserver -w
     check "uninstalled: C:\\Program Files\\Vadelume is gone" wait_until 10 test ! -e "$(programs)"
@@ -349,9 +354,11 @@ fi
 $wineserver -k 2>/dev/null
 
 step "The project's tests, built for Windows, under Wine"
-ctest --test-dir "$build" --output-on-failure --timeout 600 >>"$log" 2>&1 &&
-    ok "ctest: $(grep -o '[0-9]*% tests passed.*' "$log" | tail -1)" ||
+if ctest --test-dir "$build" --output-on-failure --timeout 600 >>"$log" 2>&1; then
+    ok "ctest: $(grep -o '[0-9]*% tests passed.*' "$log" | tail -1)"
+else
     fail "ctest: $(grep -o '[0-9]*% tests passed.*' "$log" | tail -1) (see the log)"
+fi
 
 echo
 echo "Tool output: $log"
