@@ -54,6 +54,17 @@ unzip -l "$zip" | sed 's/^/  /'
 check "holds the exe, the Readme and the licence, nothing else" \
     test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt Vadelume.exe "
 check "its exe is the one built" cmp -s "$exe" <(unzip -p "$zip" Vadelume.exe)
+# The text files as Notepad reads them right: every line ended by CR LF, and the Readme marked as
+# UTF-8 by a byte-order mark (without one, Notepad takes it for the ANSI code page).
+crlf_only() { [ "$(grep -c $'\r$' "$1")" -eq "$(wc -l <"$1")" ] && [ -s "$1" ]; }
+utf8_bom() { cmp -s <(head -c 3 "$1") <(printf '\357\273\277'); }
+text_files() { # text_files WHERE FOLDER
+    check "$1: README.txt in UTF-8 with a byte-order mark" utf8_bom "$2/README.txt"
+    check "$1: README.txt's lines end in CR LF" crlf_only "$2/README.txt"
+    check "$1: LICENSE.txt's lines end in CR LF" crlf_only "$2/LICENSE.txt"
+}
+unzip -q -d "$again/zip" "$zip"
+text_files "the zip" "$again/zip"
 
 # Wine, on a private X server with a window manager, in fresh prefixes made from one made once.
 wine=/usr/lib/wine/wine64
@@ -223,6 +234,7 @@ for installed in Vadelume.exe README.txt LICENSE.txt Desinstalar.exe; do
     check "C:\\Program Files\\Vadelume\\$installed" test -f "$(programs)/$installed"
 done
 check "the installed exe is the one built" cmp -s "$exe" "$(programs)/Vadelume.exe"
+text_files installed "$(programs)"
 shortcut="$(start_menu)/Vadelume/Vadelume.lnk"
 check "Start menu folder Vadelume with the shortcut Vadelume.lnk" test -f "$shortcut"
 check "the shortcut points at the game" grep -qa 'Vadelume.exe' "$shortcut"
