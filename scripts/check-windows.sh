@@ -34,6 +34,9 @@ file "$exe"
 check "a 64-bit Windows GUI program" grep -q 'PE32+ executable (GUI) x86-64' <(file "$exe")
 $python scripts/lib/pe_check.py "$exe" || failures=$((failures + 1))
 
+step "The installer's version information"
+$python scripts/lib/pe_check.py --installer "$installer" || failures=$((failures + 1))
+
 step "The icon the exe carries"
 icons=$(wrestool -x --type=group_icon "$exe" | icotool -l - 2>/dev/null)
 echo "  ${icons//$'\n'/$'\n'  }"
@@ -235,15 +238,20 @@ for installed in Vadelume.exe README.txt LICENSE.txt Desinstalar.exe; do
 done
 check "the installed exe is the one built" cmp -s "$exe" "$(programs)/Vadelume.exe"
 text_files installed "$(programs)"
-shortcut="$(start_menu)/Vadelume/Vadelume.lnk"
-check "Start menu folder Vadelume with the shortcut Vadelume.lnk" test -f "$shortcut"
-check "the shortcut points at the game" grep -qa 'Vadelume.exe' "$shortcut"
+shortcuts() { # the Start menu folder Vadelume holds both shortcuts, pointing at their files
+    test -f "$(start_menu)/Vadelume/Vadelume.lnk" -a -f "$(start_menu)/Vadelume/Leia-me.lnk" &&
+        grep -qa 'Vadelume.exe' "$(start_menu)/Vadelume/Vadelume.lnk" &&
+        grep -qa 'README.txt' "$(start_menu)/Vadelume/Leia-me.lnk"
+}
+check "Start menu folder Vadelume: Vadelume.lnk for the game, Leia-me.lnk for README.txt" shortcuts
 entry=$(registry)
-echo "$entry" | grep -E 'Display|Publisher|Uninstall|StartMenu' | sed 's/^ */  /'
+echo "$entry" | grep -E 'Display|Publisher|Contact|Readme|Uninstall|StartMenu' | sed 's/^ */  /'
 check "listed among installed programs as Vadelume" grep -q 'DisplayName *REG_SZ *Vadelume$' <<<"$entry"
 check "version $VERSION" grep -q "DisplayVersion *REG_SZ *$VERSION$" <<<"$entry"
 check "publisher" grep -q "Publisher *REG_SZ *$VENDOR$" <<<"$entry"
 check "its icon is the game's" grep -q 'DisplayIcon *REG_SZ *C:\\Program Files\\Vadelume\\Vadelume.exe,0$' <<<"$entry"
+check "support: the contact the packages name" grep -q "Contact *REG_SZ *$VENDOR <" <<<"$entry"
+check "support: the Readme" grep -q 'Readme *REG_SZ *C:\\Program Files\\Vadelume\\README.txt$' <<<"$entry"
 
 step "In Wine's virtual desktop, where Wine manages windows as Windows does: Enter, no click"
 (cd "$(programs)" && exec $wine explorer /desktop=vadelume,1024x768 \
@@ -303,25 +311,49 @@ if silent_install; then every_text wide-font; else fail "the silent install"; fi
 
 new_prefix installer
 step "Installing page by page, by keyboard, without a Start menu folder"
-installer_window() { # the largest visible window of that caption
+# The installer's and the uninstaller's main window: the largest visible one of their title;
+# installer_box: any other of that title, a message box on top of it.
+setup_title='^(Des)?[Ii]nstala.*o do Vadelume'
+setup_window=""
+installer_window() {
     local w
-    window=$(for w in $(x_windows_titled '^Instalação do Vadelume'); do
+    window=$(for w in $(x_windows_titled "$setup_title"); do
         eval "$(xdotool getwindowgeometry --shell "$w")"
         echo "$((WIDTH * HEIGHT)) $w"
     done | sort -n | tail -1 | cut -d' ' -f2)
+    setup_window=$window
     [ -n "$window" ]
+}
+installer_box() {
+    window=$(x_windows_titled "$setup_title" | grep -vx "$setup_window" | head -1)
+    [ -n "$window" ]
+}
+title_of_setup() { x_title "$setup_window"; }
+# The installer up to its Install button, each page waited for: NAME.
+installer_to_install() {
+    local page
+    $wine "$installer" >>"$log" 2>&1 &
+    wait_until 30 installer_window && wait_until 10 is_active || return 1
+    for page in "Boas-vindas" "Licença" "Local da instalação" "Pasta no menu Iniciar"; do
+        reads "$1: $page" words "$page" >/dev/null || return 1
+        xdotool key Return
+    done
 }
 $wine "$installer" >>"$log" 2>&1 &
 buttons_row=no
 if wait_until 30 installer_window; then
     check "the installer is active, with the keyboard focus" wait_until 10 is_active
-    reads "welcome" words "Bem-vindo à instalação do Vadelume. Este assistente vai instalar o" \
+    reads "welcome" words "Boas-vindas à instalação do Vadelume. Este assistente vai instalar o" \
         "Vadelume no seu computador. Clique em Avançar para continuar. Cancelar"
     keep_screenshot installer-welcome
     xdotool key Return
-    reads "licence" words "Contrato de licença. Leia os termos da licença antes de instalar o" \
-        "Vadelume. Pressione Page Down para ver o restante do contrato. Se você aceita os termos" \
-        "do contrato, clique em Aceito para continuar. Voltar Aceito Cancelar"
+    reads "licence, which informs and asks for nothing" words "Licença. O Vadelume é software" \
+        "livre, sob a GNU GPL. Pressione Page Down para ler o restante. O Vadelume é software" \
+        "livre: você pode jogá-lo, copiá-lo, estudá-lo, modificá-lo e distribuí-lo nos termos da" \
+        "Licença Pública Geral GNU. Você não precisa aceitar nada para instalar e jogar o" \
+        "Vadelume. Voltar Avançar Cancelar"
+    check "no button to accept (\"Aceito\")" not grep -qiw aceito "$work/read.txt"
+    keep_screenshot installer-licence
     xdotool key Return
     reads "folder" words "Local da instalação. Escolha a pasta em que o Vadelume será instalado." \
         "Pasta de destino Procurar Espaço necessário: disponível: Voltar Avançar"
@@ -329,17 +361,19 @@ if wait_until 30 installer_window; then
     check "sizes with a decimal comma: $(grep -o -m1 'necessário: *[0-9][0-9,.]* *[KMG]B' \
         "$work/read.txt")" grep -Eq 'necessário: *[0-9]+,[0-9] *MB' "$work/read.txt"
     xdotool key Return
-    reads "Start menu" words "Pasta no menu Iniciar. Escolha a pasta do menu Iniciar para o atalho" \
-        "do Vadelume. O atalho do Vadelume será criado nesta pasta do menu Iniciar. Não criar o" \
-        "atalho Instalar"
+    reads "Start menu" words "Pasta no menu Iniciar. Escolha a pasta do menu Iniciar para os" \
+        "atalhos do Vadelume. Os atalhos do Vadelume e do Leia-me serão criados nesta pasta do" \
+        "menu Iniciar. Não criar os atalhos Instalar"
     keep_screenshot installer-start-menu
     xdotool key alt+n Return
     reads "installing" words "Instalação concluída. O Vadelume foi instalado. Concluído Extraindo" \
         "Vadelume.exe Desinstalador criado"
     keep_screenshot installer-installed
+    check "the title: \"$(title_of_setup)\"" test "$(title_of_setup)" = "Instalação do Vadelume: Concluído"
     xdotool key Return
     reads "finish" words "Instalação do Vadelume concluída. O Vadelume foi instalado no seu" \
-        "computador. Clique em Concluir para fechar este assistente. Jogar o Vadelume agora"
+        "computador. Clique em Concluir para fechar este assistente. Jogar o Vadelume agora" \
+        "Mostrar o Leia-me"
     keep_screenshot installer-finish
     xdotool key Return
     step "The game, started from the installer's last page"
@@ -356,12 +390,140 @@ if wait_until 30 installer_window; then
     check "the game is installed" test -f "$(programs)/Vadelume.exe"
     check "no Start menu folder" test ! -e "$(start_menu)/Vadelume"
     check "no Start menu folder remembered" not grep -q StartMenuFolder <(registry)
-    $wine 'C:\Program Files\Vadelume\Desinstalar.exe' /S >>"$log" 2>&1
-    $wineserver -w
-    check "uninstalled: C:\\Program Files\\Vadelume is gone" wait_until 10 test ! -e "$(programs)"
-    check "uninstalled: the Start menu's own folders stay" test -d "$(start_menu)"
 else
     fail "the installer's window did not show"
+fi
+wait_until 20 not installer_window || fail "the installer did not end"
+
+# The player closes the game in the middle of the installer's question, with its close box (its
+# first page has no Sair) once it is on top, then answers Repetir, the question's default button.
+game=""
+close_game_then_retry() { # the message box in $window
+    local box=$window
+    window=$game
+    xdotool windowactivate "$game"
+    check "the game is active again" wait_until 10 is_active
+    eval "$(xdotool getwindowgeometry --shell "$game")"
+    xdotool mousemove --window "$game" $((WIDTH - 9)) 9 click 1
+    check "the close box ends the game" wait_until 10 gone "$game_pid"
+    window=$box
+    xdotool windowactivate "$box"
+    check "the question is active again" wait_until 10 is_active
+    xdotool key Return
+}
+
+step "Installing while the game runs: the installer asks to close it, and stops if not"
+if start_game; then
+    game=$window
+    if installer_to_install "again"; then
+        buttons_row=no
+        if wait_until 30 installer_box; then
+            reads "the question" words "Feche o Vadelume e tente de novo."
+            keep_screenshot installer-running-game
+            xdotool key Escape # Cancelar
+            window=$setup_window
+            reads "interrupted" words "Instalação interrompida. O Vadelume não foi instalado por" \
+                "inteiro. O Vadelume está aberto."
+            keep_screenshot installer-interrupted
+            check "the title: \"$(title_of_setup)\"" \
+                test "$(title_of_setup)" = "Instalação do Vadelume: Interrompida"
+            check "the installed exe is untouched" cmp -s "$exe" "$(programs)/Vadelume.exe"
+            check "the game still runs" kill -0 $game_pid
+            xdotool key Return # Cancelar, the only button left
+            check "the installer ends" wait_until 20 not installer_window
+        else
+            fail "no question about the running game"
+        fi
+    else
+        fail "the installer did not come to its Install button"
+    fi
+    if installer_to_install "once more"; then
+        if wait_until 30 installer_box; then
+            ok "asked again"
+            close_game_then_retry
+            window=$setup_window
+            reads "installed after the retry" words "Instalação concluída. O Vadelume foi instalado."
+            check "the installed exe is the one built" cmp -s "$exe" "$(programs)/Vadelume.exe"
+            check "the Start menu's shortcuts" shortcuts
+            xdotool key Return
+            reads "finish" words "Instalação do Vadelume concluída. O Vadelume foi instalado no" \
+                "seu computador. Clique em Concluir para fechar este assistente. Jogar o Vadelume" \
+                "agora Mostrar o Leia-me"
+            xdotool key alt+j alt+m Return # no game; the Readme
+            notepad() { window=$(x_windows_titled 'README' | head -1); [ -n "$window" ]; }
+            if wait_until 30 notepad; then
+                readme=$window
+                ok "the finish page's \"Mostrar o Leia-me\" opens the Readme: $(x_title "$readme")"
+                reads "the Readme, its accents as written" words "VADELUME Jogo de adivinhação" \
+                    "por oráculo, versão. Este é o arquivo Readme de que fala a terceira página de" \
+                    "introdução"
+                keep_screenshot installer-readme
+                check "no game started" not game_window
+                xdotool windowactivate --sync "$readme" key alt+F4
+                check "the Readme closes" wait_until 10 not notepad
+            else
+                fail "the finish page's \"Mostrar o Leia-me\" opened no Readme"
+            fi
+        else
+            fail "no question about the running game"
+        fi
+    else
+        fail "the installer did not come to its Install button"
+    fi
+else
+    fail "the game's window did not show"
+fi
+wait_until 20 not installer_window || fail "the installer did not end"
+
+# The uninstaller copies itself to the temporary folder, runs the copy and ends at once, unless
+# told its folder by a last argument _?=FOLDER, unquoted though it holds a space: one only a
+# batch file passes as it is. Run so, it ends with the uninstall, and with its status.
+silent_uninstall_in_place() {
+    printf '@"%s" /S _?=%s\r\n@exit /b %%ERRORLEVEL%%\r\n' \
+        'C:\Program Files\Vadelume\Desinstalar.exe' 'C:\Program Files\Vadelume' \
+        >"$WINEPREFIX/drive_c/uninstall.bat"
+    $wine cmd /c 'C:\uninstall.bat' >>"$log" 2>&1
+}
+step "Uninstalling while the game runs: silently, nothing is removed"
+if start_game; then
+    game=$window
+    silent_uninstall_in_place
+    status=$?
+    check "the uninstaller fails, with status $status" test $status -ne 0
+    for installed in Vadelume.exe README.txt LICENSE.txt Desinstalar.exe; do
+        check "C:\\Program Files\\Vadelume\\$installed stays" test -f "$(programs)/$installed"
+    done
+    check "the Start menu's shortcuts stay" shortcuts
+    check "the entry among installed programs stays" test -n "$(registry)"
+
+    step "Uninstalling while the game runs, by keyboard: asked to close it, then all removed"
+    $wine 'C:\Program Files\Vadelume\Desinstalar.exe' >>"$log" 2>&1 &
+    if wait_until 30 installer_window; then
+        reads "confirm" words "Desinstalar o Vadelume. Remover o Vadelume do seu computador. O" \
+            "Vadelume será removido desta pasta. Clique em Desinstalar para continuar."
+        xdotool key Return
+        if wait_until 30 installer_box; then
+            reads "the question" words "Feche o Vadelume e tente de novo."
+            close_game_then_retry
+            window=$setup_window
+            reads "uninstalled" words "Desinstalação concluída. O Vadelume foi removido."
+            keep_screenshot uninstalled
+            check "the title: \"$(title_of_setup)\"" \
+                test "$(title_of_setup)" = "Desinstalação do Vadelume: Concluído"
+            check "C:\\Program Files\\Vadelume is gone" wait_until 10 test ! -e "$(programs)"
+            check "the Start menu folder is gone" test ! -e "$(start_menu)/Vadelume"
+            check "the entry among installed programs is gone" test -z "$(registry)"
+            check "the Start menu's own folders stay" test -d "$(start_menu)"
+            xdotool key Return
+            check "the uninstaller ends" wait_until 20 not installer_window
+        else
+            fail "no question about the running game"
+        fi
+    else
+        fail "the uninstaller's window did not show"
+    fi
+else
+    fail "the game's window did not show"
 fi
 $wineserver -k 2>/dev/null
 
