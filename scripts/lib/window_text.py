@@ -5,7 +5,8 @@
 # and accents aside (OCR drops accents of sharp text too): a glyph that lost a stroke ("C ique")
 # breaks the word, and the word is missing.
 #   window_text.py texts NAME...      the game's texts named in app/texts.h (kWelcome, ...)
-#   window_text.py answer             the answer to a draw, whichever figure it was
+#   window_text.py answer             the answer to a draw, whichever figure it was: its caption
+#                                     and reading, and the reading on its own, nearly word for word
 #   window_text.py words TEXT...      words given on the command line
 # Prints what was read and what is missing; the exit status is 0 when enough was read.
 import pathlib
@@ -16,6 +17,8 @@ import unicodedata
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 # OCR misreads a word now and then even in sharp text; a lost stroke loses most of them.
 ENOUGH = 0.9
+# The reading is the answer itself: all but a word or two in twenty.
+READING = 0.95
 SHORTEST = 3  # shorter words are found anywhere by chance
 
 
@@ -62,11 +65,11 @@ def figures():
         yield entry.group(1), parts[0], "".join(parts[1:])
 
 
-def judge(expected, read, what):
+def judge(expected, read, what, enough=ENOUGH):
     wanted = words(expected)
     missing = [w for w in wanted if w not in read]
     share = 1 - len(missing) / max(1, len(wanted))
-    good = share >= ENOUGH
+    good = share >= enough
     print("  %s: %s, %d of %d words read%s" % (
         "ok" if good else "FAIL", what, len(wanted) - len(missing), len(wanted),
         "" if not missing else " (missing: %s)" % " ".join(missing[:12])))
@@ -85,7 +88,8 @@ def main():
     if mode == "answer":
         best = max(figures(), key=lambda f: sum(w in read for w in words(f[1] + " " + f[2]))
                    / len(words(f[1] + " " + f[2])))
-        return judge(best[1] + " " + best[2], read, "the answer %s (%s)" % (best[0], best[1]))
+        return all([judge(best[1] + " " + best[2], read, "the answer %s (%s)" % (best[0], best[1])),
+                    judge(best[2], read, "its reading, at least %d %%" % (READING * 100), READING)])
     sys.exit("unknown mode " + mode)
 
 
