@@ -22,3 +22,6 @@ windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis l
 # The checks read the exe with pefile and icoutils, and the window with tesseract.
 wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
     python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)
+# The browser's build: Debian's emscripten (with its node), the sources of Qt (through apt-get
+# source), and brotli, gzip and zip for the site and its release.
+web_packages=(emscripten nodejs dpkg-dev xz-utils brotli gzip zip)
