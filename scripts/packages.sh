@@ -25,3 +25,6 @@ wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemag
 # The browser's build: Debian's emscripten (with its node), the sources of Qt (through apt-get
 # source), and brotli, gzip and zip for the site and its release.
 web_packages=(emscripten nodejs dpkg-dev xz-utils brotli gzip zip)
+# The browser's checks: both browsers, an X server for Firefox's WebGL, curl, and OCR.
+web_check_packages=("${web_packages[@]}" chromium firefox-esr xvfb x11-utils curl imagemagick
+    tesseract-ocr tesseract-ocr-por)
