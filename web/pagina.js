@@ -110,9 +110,11 @@
         return;
     }
 
+    // Kept for the checks, which find the window's buttons by it.
+    window.vadelumeScale = scaleToFit();
     const loader = QtLoader({
         canvasElements: [canvas],
-        environment: {QT_SCALE_FACTOR: String(scaleToFit())},
+        environment: {QT_SCALE_FACTOR: String(window.vadelumeScale)},
         showLoader: function () {
             show(loading);
         },
