@@ -26,6 +26,8 @@
         canvas.style.visibility = box === null ? "visible" : "hidden";
     }
 
+    const downloadFailed = "Não foi possível baixar o jogo. Verifique a conexão e tente de novo.";
+
     function fail(text, canRetry) {
         document.getElementById("aviso-texto").textContent = text;
         document.getElementById("recarregar").hidden = !canRetry;
@@ -103,10 +105,14 @@
             mirrors[what].textContent = text;
     };
 
-    if (typeof WebAssembly !== "object" || typeof QtLoader !== "function") {
+    if (typeof WebAssembly !== "object") {
         fail("Este navegador não roda WebAssembly, de que o jogo precisa. Atualize o " +
             "navegador, ou ligue o WebAssembly nas configurações dele, e recarregue a página.",
             false);
+        return;
+    }
+    if (typeof QtLoader !== "function") {
+        fail(downloadFailed, true);
         return;
     }
 
@@ -129,7 +135,7 @@
                     "aceleração gráfica nas configurações do navegador, ou use outro, e " +
                     "recarregue a página.", false);
             else
-                fail("Não foi possível baixar o jogo. Verifique a conexão e tente de novo.", true);
+                fail(downloadFailed, true);
         },
         showExit: function (crashed) {
             if (crashed)

@@ -101,6 +101,28 @@ async function welcomeAndPages(browser) {
     await page.close();
 }
 
+async function ended(page) {
+    try {
+        await page.waitForSelector("#fim:not([hidden])", {timeout: 5000});
+        return await page.$("#tela") === null;
+    } catch {
+        return false;
+    }
+}
+
+async function closeBox(browser) {
+    step("the close box");
+    const {page} = await start(browser);
+    const place = await windowPlace(page);
+    // The box sits at the caption's right end, as wide as the caption is tall.
+    const caption = 18 * place.scale;
+    const border = 4 * place.scale;
+    await page.mouse.click(place.frame.x + place.frame.width - border - caption / 2,
+                           place.frame.y + border + caption / 2);
+    check("the close box ends the game as Sair does", await ended(page));
+    await page.close();
+}
+
 // The eight marks that give the figure KEY: a line of one dot comes of two marks of different
 // parity, of two dots of the same; odd marks first.
 function marksFor(key) {
@@ -210,13 +232,7 @@ async function keyboard(browser) {
           (await mirrored(page)).texto.startsWith("Figura:"));
     await page.keyboard.press("Tab");
     await page.keyboard.press(" ");
-    let ended = true;
-    try {
-        await page.waitForSelector("#fim:not([hidden])", {timeout: 5000});
-    } catch {
-        ended = false;
-    }
-    check("Tab moves to Sair, and Space on it ends the game", ended);
+    check("Tab moves to Sair, and Space on it ends the game", await ended(page));
     await page.close();
 }
 
@@ -299,6 +315,7 @@ async function downloadFails(browser) {
 const browser = await launch(browserName);
 try {
     await welcomeAndPages(browser);
+    await closeBox(browser);
     await allFigures(browser);
     await keyboard(browser);
     await phone(browser, 360, 640, "upright");
