@@ -74,8 +74,9 @@ server_pid=$!
 wait_until 10 grep -q http "$out/server.txt" || fail "the server did not start"
 url=$(grep -o 'http://[^ ]*' "$out/server.txt")
 check "answers at $url" curl -sf -o /dev/null "$url"
+headers=$(curl -sfI -H 'Accept-Encoding: br, gzip' "${url}Vadelume.wasm")
 check "sends the .wasm brotli-compressed, as application/wasm" \
-    grep -qi 'content-encoding: br' <(curl -sfI -H 'Accept-Encoding: br, gzip' "${url}Vadelume.wasm")
+    grep -qiz 'content-encoding: br.*content-type: application/wasm\|content-type: application/wasm.*content-encoding: br' <<<"$headers"
 
 # Firefox draws WebGL only on a display: both browsers run in a private X session.
 x_start 1024x768 || fail "Xvfb did not start (see $log)"
