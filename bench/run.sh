@@ -23,7 +23,7 @@ bash scripts/install-deps.sh "${build_packages[@]}" "${bench_packages[@]}"
 log=$(mktemp -t vadelume-bench.XXXXXX.log)
 echo "Log of the build and the tools: $log"
 
-build=build-bench
+build="build-bench"
 cmake --workflow --preset bench >>"$log" 2>&1
 game=$build/app/Vadelume
 plain=$build/bench/plain_window
@@ -247,6 +247,8 @@ cat "$tables"
 commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
 git diff --quiet HEAD 2>/dev/null || commit="$commit, with uncommitted changes"
 mkdir -p docs
+# bench/web.sh's section, at the end, stays as it wrote it.
+web_section=$(sed -n '/^## No navegador$/,$p' docs/benchmarks.md 2>/dev/null || true)
 {
     printf '# Benchmarks\n\nWritten by `bash bench/run.sh %d`; run it again to bring these figures up to date.\n\n' "$rounds"
     printf -- '- date: %s\n' "$(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -259,6 +261,7 @@ mkdir -p docs
     printf -- '  (no address, dbus-x11 installed: a bare X session), a private `dbus-daemon --session`\n'
     printf -- '  (a desktop). Instructions are counted with the bus refused.\n\n'
     cat "$tables"
+    [ -z "$web_section" ] || printf '\n%s\n' "$web_section"
 } >docs/benchmarks.md
 echo
 echo "Written to docs/benchmarks.md"
