@@ -52,7 +52,11 @@ async function waitForText(page, text, timeout = 10000) {
     }
 }
 
+// The live region changes as Qt paints; the canvas shows that paint once Qt has composed it in
+// the next animation frame and the browser has presented it in the one after.
 async function shot(page, name) {
+    await page.evaluate(() => new Promise(resolve =>
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve()))));
     const path = join(shots, `${browserName}-${name}.png`);
     await page.screenshot({path});
     return path;
