@@ -304,8 +304,11 @@ commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
 git diff --quiet HEAD 2>/dev/null || commit="$commit, with uncommitted changes"
 decisions_heading='## Stand-ins judged by these benchmarks'
 kept=$out/kept.md
-awk -v h="$decisions_heading" '$0 == h {keep = 1} keep' docs/benchmarks.md >"$kept" 2>/dev/null || true
+awk -v h="$decisions_heading" '$0 == "## No navegador" {keep = 0} $0 == h {keep = 1} keep' \
+    docs/benchmarks.md >"$kept" 2>/dev/null || true
 mkdir -p docs
+# bench/web.sh's section, at the end, stays as it wrote it.
+web_section=$(sed -n '/^## No navegador$/,$p' docs/benchmarks.md 2>/dev/null || true)
 {
     printf '# Benchmarks\n\nWritten by %s; run it again to bring these figures up to date.\n\n' \
         "\`bash bench/run.sh $rounds\`"
@@ -334,6 +337,7 @@ EOF
         echo
         cat "$kept"
     fi
+    [ -z "$web_section" ] || printf '\n%s\n' "$web_section"
 } >docs/benchmarks.md.new
 mv docs/benchmarks.md.new docs/benchmarks.md
 echo

@@ -1,6 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Everything is built hardened, as Debian builds its own packages. Set for the whole tree, so
-# that the objects Qt's tools generate carry the same protection as ours.
+# that the objects Qt's tools generate carry the same protection as ours. WebAssembly has its
+# own: code apart from data, and return addresses out of the program's reach; the ELF and PE protections
+# do not apply there, and its libc has no stack protector's guard.
+if(EMSCRIPTEN)
+    return()
+endif()
 add_compile_options(-fstack-protector-strong)
 if(WIN32)
     # mingw-w64 takes the stack protector's run time (libssp) from the link line. The loader's own

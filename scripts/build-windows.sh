@@ -5,8 +5,7 @@
 # 56 MB downloaded, 2.6 GB of disk while it builds, 108 MB kept; 31 minutes of CPU time: about
 # 3 minutes on 16 cores, 17 on 2 free cores, 33 on 2 shared with other builds), then
 # Vadelume.exe, its installer and its portable zip in build-windows/ (CMake's preset `windows`).
-# Qt's source is fetched through a private apt state in the cache, without root and without
-# touching the system's apt sources; the whole log stays beside the cache.
+# Qt's source is fetched as scripts/lib/qt-source.sh says; the whole log stays beside the cache.
 #   build-windows.sh [--with-tests]   builds, with the tests (run them with ctest, under Wine)
 #   build-windows.sh --qt-cached      only says whether Qt for Windows is in the cache already
 # VADELUME_QT_CACHE names the cache folder (default: ~/.cache/vadelume).
@@ -21,6 +20,7 @@ case "${1:-}" in
 esac
 source scripts/packages.sh
 source scripts/lib/log.sh
+source scripts/lib/qt-source.sh
 bash scripts/install-deps.sh "${build_packages[@]}" "${windows_packages[@]}"
 
 toolchain=$PWD/cmake/toolchains/mingw-w64-x86_64.cmake
@@ -49,29 +49,6 @@ qt=$cache/qt-${qt_package%%+*}-mingw-w64-$key
 
 log=$cache/qt-build-${qt_package%%+*}-mingw-w64-$key.log
 
-# A private apt state in the cache: Debian's source entries beside the system's binary ones,
-# their lists and apt's own cache. The system's configuration is only read, so no root is needed.
-apt_state=$cache/apt
-apt_options=(-o Dir::Etc::SourceList="$apt_state/sources.list"
-    -o Dir::Etc::SourceParts="$apt_state/sources.list.d" -o Dir::State::Lists="$apt_state/lists"
-    -o Dir::Cache="$apt_state/cache" -o Debug::NoLocking=true -o APT::Sandbox::User="$(id -un)")
-private_sources() {
-    rm -rf "$apt_state"
-    mkdir -p "$apt_state/sources.list.d" "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
-    # Each binary entry, of either format, as a source entry with the same mirror and keys.
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_state/sources.list" 2>/dev/null || true
-    local parts=(/etc/apt/sources.list.d/*.sources)
-    [ -e "${parts[0]}" ] || return 0
-    awk 'BEGIN { RS = ""; FS = "\n" }
-        { binary = 0; entry = ""
-          for (i = 1; i <= NF; i++) {
-              line = $i
-              if (line ~ /^Types:/) { binary = line ~ /[: ]deb( |$)/; line = "Types: deb-src" }
-              entry = entry line "\n"
-          }
-          if (binary) print entry }' "${parts[@]}" >"$apt_state/sources.list.d/debian.sources"
-}
-
 build_qt() {
     local work
     mkdir -p "$cache"
@@ -82,18 +59,7 @@ build_qt() {
     : >"$log"
     echo "Compilando o Qt $qt_package para Windows em $qt (só desta vez; depois ele é reaproveitado)."
     echo "Log completo: $log"
-    private_sources
-    logged_step "$log" "Qt para Windows: lendo as listas de fontes do Debian" \
-        apt-get "${apt_options[@]}" update
-    # apt checks the files against the archive's signed index as it downloads them.
-    # shellcheck disable=SC2016 # the inner shell expands its arguments
-    logged_step "$log" "Qt para Windows: baixando o código-fonte (qt6-base $qt_package)" \
-        bash -c 'cd "$1" && shift && apt-get "$@" source --download-only "qt6-base=$0"' \
-        "$qt_package" "$work" "${apt_options[@]}"
-    rm -rf "$apt_state"
-    # shellcheck disable=SC2016 # the inner shell expands its arguments
-    logged_step "$log" "Qt para Windows: desempacotando o código-fonte" \
-        bash -c 'cd "$0" && dpkg-source -x qt6-base_*.dsc src' "$work"
+    qt_source "$qt_package" "$work" "$log" "Qt para Windows"
     rm -rf "$qt"
     logged_step "$log" "Qt para Windows: configurando" \
         cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \

@@ -186,7 +186,8 @@ std::string withVersion(std::string text)
 TEST(Readme, PlayersReadmeIsPlainText)
 {
     for (const char *path :
-         {VADELUME_PLAYERS_README, VADELUME_PLAYERS_README_WINDOWS, VADELUME_PLAYERS_README_LINUX})
+         {VADELUME_PLAYERS_README, VADELUME_PLAYERS_README_WINDOWS, VADELUME_PLAYERS_README_LINUX,
+          VADELUME_PLAYERS_README_WEB})
         expectPlainText(withVersion(contentsOf(path)), path);
 }
 

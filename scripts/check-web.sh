@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the browser's build as a player meets it, in Debian's Chromium and Firefox ESR, both
+# headless, driven by puppeteer-core (Firefox through WebDriver BiDi), the site served on
+# 127.0.0.1 precompressed: the welcome, the three pages, Sair and the end state; all sixteen
+# figures by clicks aimed at the middle of each half second, each click's lateness measured; the
+# keyboard; a phone's touch screen upright and sideways, its texts read by OCR; the messages when
+# the download fails and when WebAssembly is off. Screenshots of each step stay in
+# build-web/check/. Each step says what it checked; any failure fails the script.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
+source scripts/packages.sh
+source scripts/lib/steps.sh
+source scripts/lib/xsession.sh
+bash scripts/install-deps.sh "${web_check_packages[@]}" || exit 1
+# Debian's npm; another node's own npm (which conflicts with Debian's) does as well.
+command -v npm >/dev/null || bash scripts/install-deps.sh npm || exit 1
+bash scripts/build-web.sh || exit 1
+
+build="build-web"
+out=$PWD/$build/check
+log=$out/check-web.log
+rm -rf "$out"
+mkdir -p "$out/shots"
+: >"$log"
+x_log=$log
+echo "Log: $log; capturas de tela: $out/shots/"
+
+step "The driver: puppeteer-core, as the lock file pins it"
+cp tests/web/package.json tests/web/package-lock.json tests/web/*.mjs "$out/"
+if (cd "$out" && npm ci --no-audit --no-fund) >>"$log" 2>&1; then
+    ok "puppeteer-core $(sed -n 's/^  "version": "\(.*\)",$/\1/p' \
+        "$out/node_modules/puppeteer-core/package.json")"
+else
+    fail "npm ci (see $log)"
+    summary "" || exit 1
+fi
+
+# The texts and figures the checks expect, read from the sources as the Windows check reads them.
+python3 - "$out/texts.json" <<'PYTHON'
+import json, re, sys
+sys.path.insert(0, "scripts/lib")
+import window_text
+names = ["kTitleAtStart", "kWelcome", "kPrompt", "kCaptionStart", "kCaptionRegister",
+         "kCaptionNextPage", "kCaptionExit"]
+texts = {name: window_text.game_text(name) for name in names}
+# The pages whole, to the letter: each one's literals up to the comma that ends it.
+source = open("app/texts.h", encoding="utf-8").read()
+block = source[source.index("kIntroPages[]"):]
+block = block[block.index("{") + 1:block.index("};")]
+page = ""
+for literal, comma in re.findall(r'u"((?:[^"\\]|\\.)*)"\s*(,?)', block):
+    page += literal.replace("\\r", "\r").replace("\\n", "\n")
+    if comma:
+        texts["kIntroPages%d" % (sum(k.startswith("kIntroPages") for k in texts) + 1)] = page
+        page = ""
+def unquoted(literal):
+    return literal.replace('\\"', '"').replace("\\\\", "\\")
+figures = {key: [unquoted(caption), unquoted(reading)]
+           for key, caption, reading in window_text.figures()}
+json.dump({"texts": texts, "figures": figures}, open(sys.argv[1], "w"), ensure_ascii=False)
+PYTHON
+
+server_pid=""
+cleanup() {
+    [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null
+    x_teardown
+}
+trap cleanup EXIT
+
+step "The site, served on 127.0.0.1"
+python3 scripts/serve-web.py --port 0 "$build/site" >"$out/server.txt" 2>>"$log" &
+server_pid=$!
+wait_until 10 grep -q http "$out/server.txt" || fail "the server did not start"
+url=$(grep -o 'http://[^ ]*' "$out/server.txt")
+check "answers at $url" curl -sf -o /dev/null "$url"
+headers=$(curl -sfI -H 'Accept-Encoding: br, gzip' "${url}Vadelume.wasm")
+check "sends the .wasm brotli-compressed, as application/wasm" \
+    grep -qiz 'content-encoding: br.*content-type: application/wasm\|content-type: application/wasm.*content-encoding: br' <<<"$headers"
+
+# Firefox draws WebGL only on a display: both browsers run in a private X session.
+x_start 1024x768 || fail "Xvfb did not start (see $log)"
+for browser in chromium firefox; do
+    node "$out/check.mjs" "$browser" "$url" "$out/texts.json" "$out/shots" 2>>"$log" ||
+        failures=$((failures + 1))
+done
+
+summary "The browser's build passed every check (screenshots in $out/shots/)."
