@@ -24,7 +24,7 @@ emscripten_environment
 
 # Static and single-threaded (Qt's defaults for the browser, said here so that the key says
 # them), optimised for size, and only what the game uses: widgets drawn through WebGL, no
-# network, no image formats but Qt's own PNG (the pictures are netpbm, read by the game).
+# network, no image formats but the two the pictures are in, PPM for the logo and PNG for the icons.
 qt_options=(
     -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF
     -DCMAKE_BUILD_TYPE=MinSizeRel -DFEATURE_optimize_size=ON
@@ -38,7 +38,7 @@ qt_options=(
     -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF
     -DFEATURE_datetimeedit=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
     -DFEATURE_textmarkdownwriter=OFF -DFEATURE_undocommand=OFF -DFEATURE_style_stylesheet=OFF
-    -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_movie=OFF -DFEATURE_pdf=OFF)
 qt_flags=""
 
