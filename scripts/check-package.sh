@@ -13,7 +13,8 @@ build=build-package
 deb=$(ls "$build"/vadelume_*.deb)
 
 step desktop-file-validate
-desktop-file-validate "$build"/assets/*.desktop && echo "ok"
+desktop-file-validate "$build"/assets/*.desktop
+echo "ok"
 
 step appstreamcli validate --no-net
 appstreamcli validate --no-net "$build"/assets/*.metainfo.xml
