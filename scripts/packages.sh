@@ -5,6 +5,8 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libfont
 # The text-fitting tests run over the families Linux desktops ship by default, and any other.
 test_packages=(libgtest-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core
     fonts-cantarell fonts-urw-base35)
+# The test of the checks' own library (scripts/lib) runs it with Python.
+test_packages+=(python3)
 # Those the package checks need: the validators, lintian, hardening-check (devscripts), and
 # mingw-w64's windres with the Windows headers.
 package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian devscripts
