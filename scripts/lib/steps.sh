@@ -31,10 +31,10 @@ summary() {
 # Polls COMMAND (its output dropped) until it succeeds or SECONDS have passed; the status says
 # which. Every wait of the checks is one of these, on the condition it needs.
 wait_until() {
-    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
     until "$@" >/dev/null 2>&1; do
-        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
