@@ -6,10 +6,10 @@
 #include "catalogue.h"
 #include "texts.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <string_view>
@@ -78,9 +78,10 @@ int main(int argc, char *argv[])
         err << "usage: vadelume_texts_json OUT.json\n";
         return 2;
     }
-    QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(allTexts().toJson(QJsonDocument::Indented)) < 0 || !out.flush()) {
+    // Whole or not at all: a check may be reading the last copy while a build writes the next.
+    QSaveFile out(QString::fromLocal8Bit(argv[1]));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(allTexts().toJson(QJsonDocument::Indented)) < 0 || !out.commit()) {
         err << "vadelume_texts_json: cannot write " << out.fileName() << ": " << out.errorString()
             << "\n";
         return 1;
