@@ -1,4 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # the lists are read by the scripts that source this file
 # The Debian packages the game needs to be built, and those its tests need besides.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
     fonts-dejavu-core)

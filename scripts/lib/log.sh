@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the scripts a player or packager runs: one short line on screen for each step, the
 # tools' own output in a log whose path is printed, and its last lines shown when a step fails.
 
@@ -28,15 +29,15 @@ log_failed() {
 # COMMAND | logged_progress LOG: adds the build's output to LOG and shows its [N/M] lines in
 # short, one for each tenth done.
 logged_progress() {
-    local log=$1 line shown=-10 done total percent
+    local log=$1 line shown=-10 finished total percent
     while IFS= read -r line; do
         printf '%s\n' "$line" >>"$log"
         [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
-        done=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
-        percent=$((100 * done / total))
+        finished=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+        percent=$((100 * finished / total))
         if [ $percent -ge $((shown + 10)) ]; then
             shown=$percent
-            echo "  [$done/$total] $percent%"
+            echo "  [$finished/$total] $percent%"
         fi
     done
 }
