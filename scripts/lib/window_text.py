@@ -87,8 +87,10 @@ def main():
     if mode == "words":
         return judge(" ".join(names), read, " ".join(names))
     if mode == "answer":
-        best = max(figures(load_texts()), key=lambda f: sum(w in read for w in words(f[1] + " " + f[2]))
-                   / len(words(f[1] + " " + f[2])))
+        def share_read(figure):
+            wanted = words(figure[1] + " " + figure[2])
+            return sum(w in read for w in wanted) / len(wanted)
+        best = max(figures(load_texts()), key=share_read)
         return judge(best[1] + " " + best[2], read, "the answer %s (%s)" % (best[0], best[1]))
     sys.exit("unknown mode " + mode)
 
