@@ -2,7 +2,6 @@
 #include "frmMain.h"
 
 #include "commandbutton.h"
-#include "identity.h"
 #include "pictures.h"
 #include "platform.h"
 #include "textfit.h"
@@ -70,7 +69,7 @@ frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(texts::kWindowCaption.toString());
-    setAccessibleDescription(QString::fromUtf8(identity::kDescription));
+    setAccessibleDescription(texts::kWindowDescription.toString());
     setFixedSize(pixelsOf(kClientArea, *this).size());
 
     createControls();

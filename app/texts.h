@@ -49,6 +49,10 @@ inline constexpr QStringView kIntroPages[] = {
     u"ver arquivo Readme.",
 };
 
+// What a screen reader says of the window. The executable's own description keeps its spelling;
+// this one is spoken, so it is spelt right.
+inline constexpr QStringView kWindowDescription = u"Jogo de adivinhação por oráculo.";
+
 inline constexpr QStringView kLogoName = u"Logotipo do Vadelume";
 inline constexpr QStringView kLogoDescription =
     u"Um rosto em tons de azul sobre fundo vermelho-escuro.";

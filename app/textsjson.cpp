@@ -34,6 +34,7 @@ const NamedText kNamedTexts[] = {
     {"kCaptionExit", texts::kCaptionExit},
     {"kWelcome", texts::kWelcome},
     {"kPrompt", texts::kPrompt},
+    {"kWindowDescription", texts::kWindowDescription},
     {"kLogoName", texts::kLogoName},
     {"kLogoDescription", texts::kLogoDescription},
     {"kNoGraphicalSession", texts::kNoGraphicalSession},

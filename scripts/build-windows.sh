@@ -81,7 +81,7 @@ build_qt() {
     trap 'exit 130' INT TERM
     : >"$log"
     echo "Compilando o Qt $qt_package para Windows em $qt (só desta vez; depois ele é reaproveitado)."
-    echo "Registro completo: $log"
+    echo "Log completo: $log"
     private_sources
     logged_step "$log" "Qt para Windows: lendo as listas de fontes do Debian" \
         apt-get "${apt_options[@]}" update
@@ -131,11 +131,11 @@ rm -f "$build"/Vadelume-*-windows.*
 game_log=$build/compilacao.log
 : >"$game_log"
 if [ "$build" = build-windows ]; then
-    logged_build "$game_log" "Compilando o jogo para Windows em $build/ (registro: $game_log)" \
+    logged_build "$game_log" "Compilando o jogo para Windows em $build/ (log: $game_log)" \
         cmake --workflow --preset $preset
 else
     # Another folder than the preset's, as for a second build to compare with the first.
-    logged_step "$game_log" "Configurando o jogo para Windows em $build/ (registro: $game_log)" \
+    logged_step "$game_log" "Configurando o jogo para Windows em $build/ (log: $game_log)" \
         cmake --preset $preset -B "$build"
     logged_build "$game_log" "Compilando" cmake --build "$build"
     logged_step "$game_log" "Empacotando" bash -c 'cd "$0" && cpack -G "NSIS;ZIP"' "$build"

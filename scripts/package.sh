@@ -13,6 +13,6 @@ mkdir -p build-package
 rm -f build-package/*.deb
 log=build-package/compilacao.log
 : >"$log"
-logged_build "$log" "Compilando e empacotando o jogo em build-package/ (registro: $log)" \
+logged_build "$log" "Compilando e empacotando o jogo em build-package/ (log: $log)" \
     cmake --workflow --preset package
 echo "Pacote pronto: $(ls build-package/*.deb)"

@@ -20,24 +20,42 @@ logged_step() {
 
 # log_failed LOG: the end of LOG and where the rest is, then stops the script.
 log_failed() {
-    echo "Falhou. Últimas linhas do registro:" >&2
+    echo "Falhou. Últimas linhas do log:" >&2
     tail -n 25 "$1" | sed 's/^/  /' >&2
-    echo "Registro completo: $1" >&2
+    echo "Log completo: $1" >&2
     exit 1
 }
 
 # COMMAND | logged_progress LOG: adds the build's output to LOG and shows its [N/M] lines in
 # short, one for each tenth done.
 logged_progress() {
-    local log=$1 line shown=-10 finished total percent
+    local log=$1 line shown=-10 count total percent
     while IFS= read -r line; do
         printf '%s\n' "$line" >>"$log"
         [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
-        finished=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
-        percent=$((100 * finished / total))
+        count=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+        percent=$((100 * count / total))
         if [ $percent -ge $((shown + 10)) ]; then
             shown=$percent
-            echo "  [$finished/$total] $percent%"
+            echo "  [$count/$total] $percent%"
+        fi
+    done
+}
+
+# COMMAND | logged_apt_progress LOG: adds apt-get's output to LOG and shows its download and
+# its installing in short, one line for each tenth done, from apt's status lines.
+logged_apt_progress() {
+    local log=$1 line phase shown=0 percent last=
+    while IFS= read -r line; do
+        if ! [[ $line =~ ^(dl|pm)status:[^:]*:([0-9]+) ]]; then
+            printf '%s\n' "$line" >>"$log"
+            continue
+        fi
+        phase=${BASH_REMATCH[1]} percent=${BASH_REMATCH[2]}
+        [ "$phase" = "$last" ] || last=$phase shown=0
+        if [ "$percent" -ge $((shown + 10)) ]; then
+            shown=$percent
+            if [ "$phase" = dl ]; then echo "    baixados $percent%"; else echo "    instalados $percent%"; fi
         fi
     done
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window.h"
 
-#include "identity.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QScreen>
@@ -51,7 +49,6 @@ class tst_frmMain : public QObject
 
 private slots:
     void startsWithTheWelcome();
-    void carriesItsIdentity();
     void placesEachControl_data();
     void placesEachControl();
     void isAFixedWindowWithCaptionAndCloseBox();
@@ -87,13 +84,6 @@ void tst_frmMain::startsWithTheWelcome()
     QCOMPARE(title.style(), QFont::StyleNormal);
     QCOMPARE(w.title()->font().weight(), QFont::Normal);
     QVERIFY(!title.underline() && !title.strikeOut());
-}
-
-// The values themselves are pinned in tst_identity; the window carries the built ones.
-void tst_frmMain::carriesItsIdentity()
-{
-    Window w;
-    QCOMPARE(w.form->accessibleDescription(), QString::fromUtf8(identity::kDescription));
 }
 
 void tst_frmMain::placesEachControl_data()
@@ -350,6 +340,9 @@ void tst_frmMain::screenReadersSeeTheWindow()
     auto text = [](QObject *object, QAccessible::Text kind) {
         return QAccessible::queryAccessibleInterface(object)->text(kind);
     };
+    // Spoken, so spelt right, unlike the executable's description that tst_identity pins.
+    QCOMPARE(text(w.form.get(), QAccessible::Description),
+             QStringLiteral("Jogo de adivinhação por oráculo."));
     QCOMPARE(text(w.registrar(), QAccessible::Name), QStringLiteral("Começar"));
     QCOMPARE(text(w.sys(), QAccessible::Name), QStringLiteral("Avançar >"));
     QCOMPARE(text(w.title(), QAccessible::Name), QStringLiteral("Vadelume"));
