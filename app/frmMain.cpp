@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -84,32 +85,35 @@ frmMain::~frmMain() = default;
 
 void frmMain::createControls()
 {
+    m_ownFrame = platform::addOwnFrame(*this);
+    setFixedSize(size().grownBy(m_ownFrame));
+
     labTítulo = new QLabel(texts::kTitleAtStart.toString(), this);
     labTítulo->setObjectName(QStringLiteral("labTítulo"));
-    labTítulo->setGeometry(pixelsOf(kTitlePlace, *this));
+    labTítulo->setGeometry(placeOf(kTitlePlace));
     labTítulo->setTextFormat(Qt::PlainText);
     labTítulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     labTexto = new QLabel(texts::kTextPlaceholder.toString(), this);
     labTexto->setObjectName(QStringLiteral("labTexto"));
-    labTexto->setGeometry(pixelsOf(kTextPlace, *this));
+    labTexto->setGeometry(placeOf(kTextPlace));
     labTexto->setTextFormat(Qt::PlainText);
     labTexto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labTexto->setWordWrap(true);
 
     cmdRegistrar = new CommandButton(texts::kCaptionStart.toString(), this);
     cmdRegistrar->setObjectName(QStringLiteral("cmdRegistrar"));
-    cmdRegistrar->setGeometry(pixelsOf(kRegisterPlace, *this));
+    cmdRegistrar->setGeometry(placeOf(kRegisterPlace));
     connect(cmdRegistrar, &QPushButton::clicked, this, &frmMain::cmdRegistrar_Click);
 
     cmdSys = new CommandButton(texts::kCaptionNextPage.toString(), this);
     cmdSys->setObjectName(QStringLiteral("cmdSys"));
-    cmdSys->setGeometry(pixelsOf(kSysPlace, *this));
+    cmdSys->setGeometry(placeOf(kSysPlace));
     connect(cmdSys, &QPushButton::clicked, this, &frmMain::cmdSys_Click);
 
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
-    ImageLogo->setGeometry(pixelsOf(kLogoPlace, *this));
+    ImageLogo->setGeometry(placeOf(kLogoPlace));
     ImageLogo->setScaledContents(true);
     ImageLogo->setAccessibleName(texts::kLogoName.toString());
     ImageLogo->setAccessibleDescription(texts::kLogoDescription.toString());
@@ -122,6 +126,12 @@ void frmMain::createControls()
 
     setTabOrder(cmdRegistrar, cmdSys);
     cmdRegistrar->setFocus(Qt::OtherFocusReason);
+}
+
+// A control's place in the client area, below the window's own frame where it draws one.
+QRect frmMain::placeOf(const Twips &place) const
+{
+    return pixelsOf(place, *this).translated(m_ownFrame.left(), m_ownFrame.top());
 }
 
 // The texts were sized for narrower fonts than most systems have: take the largest size, at
@@ -166,14 +176,6 @@ void frmMain::showPictures()
     m_pictureScale = scale;
     setWindowIcon(pictures::windowIcon(scale));
     ImageLogo->setPixmap(pictures::logo(ImageLogo->size() * ratio, ratio));
-}
-
-bool frmMain::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal)
-        showPictures(); // the new screen may have another pixel density
-    return handled;
 }
 
 void frmMain::Form_Load()
@@ -289,6 +291,8 @@ void frmMain::showEvent(QShowEvent *event)
     if (!m_nativeWindowAdjusted) {
         m_nativeWindowAdjusted = true;
         platform::adjustNativeWindow(*this);
+        // The new screen may have another pixel density.
+        connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::showPictures);
     }
     // The focused button shows from the start that Space and Enter press it.
     setAttribute(Qt::WA_KeyboardFocusChange);

@@ -3,6 +3,7 @@
 
 #include "figure.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 class CommandButton;
 class QLabel;
 class QTimer;
+struct Twips;
 
 // The game's only window. It keeps the state of a draw and of the introduction pages; the
 // captions of its two buttons double as the mode flags.
@@ -31,7 +33,6 @@ public slots:
     void TimerCount_Timer();
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -40,6 +41,7 @@ private:
     void Form_Load();
     void showText(const QString &text);
     void createControls();
+    QRect placeOf(const Twips &place) const;
     void showPictures();
     void chooseFonts();
     void startDraw();
@@ -64,5 +66,6 @@ private:
     std::function<void()> m_endProgram;
     bool m_centredWithFrame = false;
     bool m_nativeWindowAdjusted = false;
+    QMargins m_ownFrame;      // around the client area, where the window draws its own frame
     qreal m_pictureScale = 0; // of the pictures shown
 };

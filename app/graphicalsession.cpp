@@ -17,10 +17,17 @@
 
 namespace {
 
+// Qt prints a message's category unless it has none, which differs from an empty one.
 struct HeldMessage {
     QtMsgType type;
+    bool hasCategory;
     std::string category;
     QString text;
+
+    QMessageLogContext context() const
+    {
+        return QMessageLogContext(nullptr, 0, nullptr, hasCategory ? category.c_str() : nullptr);
+    }
 };
 
 QtMessageHandler previousHandler = nullptr;
@@ -57,15 +64,14 @@ void writeLine(const QString &line)
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
-        held.push_back({type, context.category ? context.category : "", text});
+        held.push_back(
+            {type, context.category != nullptr, context.category ? context.category : "", text});
         return;
     }
     writeLine(
         (lacksDisplay() ? texts::kNoGraphicalSession : texts::kGraphicsLibraryFailed).toString());
     for (const HeldMessage &message : held)
-        writeLine(qFormatLogMessage(
-            message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
-            message.text));
+        writeLine(qFormatLogMessage(message.type, message.context(), message.text));
     writeLine(qFormatLogMessage(type, context, text));
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
@@ -91,8 +97,6 @@ void GraphicalSessionCheck::passed()
     holding = false;
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &message : held)
-        previousHandler(message.type,
-                        QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
-                        message.text);
+        previousHandler(message.type, message.context(), message.text);
     held.clear();
 }

@@ -8,11 +8,15 @@
 
 int main(int argc, char *argv[])
 {
+#ifndef VADELUME_BENCH_WITHOUT_EARLY_LOAD // the benchmarks' variant without it
     platform::EarlyLoad earlyLoad;
+#endif
     GraphicalSessionCheck session;
     QApplication app(argc, argv);
     session.passed();
+#ifndef VADELUME_BENCH_WITHOUT_EARLY_LOAD
     earlyLoad.wait();
+#endif
     QCoreApplication::setApplicationName(QString::fromUtf8(identity::kName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::kVersionText));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(identity::kName));

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
-#include "netpbm.h"
-
+#include <QImage>
 #include <QResource>
 
 #include <algorithm>
@@ -22,11 +21,11 @@ template <typename Fits> int smallestRenderingThat(Fits fits)
     return found != std::end(kRenderedPercent) ? *found : std::end(kRenderedPercent)[-1];
 }
 
+// Through Qt's own readers: the logo as PPM, whose pixels need no decoding, and the icons, which
+// need the alpha channel that Qt's PPM reader lacks, as PNG.
 QPixmap builtIn(const QString &path)
 {
-    // At 1x, stored without compression, this reads the executable's own data, copying nothing.
-    const QByteArray data = QResource(path).uncompressedData();
-    return QPixmap::fromImage(imageFromNetpbm(data));
+    return QPixmap::fromImage(QImage::fromData(QResource(path).uncompressedData()));
 }
 
 } // namespace
@@ -46,7 +45,7 @@ QIcon windowIcon(qreal scale)
     const int percent = smallestRenderingThat([&](int p) { return p >= scale * 100 - 0.5; });
     QIcon icon;
     for (const int size : {16, 32})
-        icon.addPixmap(builtIn(QStringLiteral(":/icon-%1-%2.pam").arg(size).arg(percent)));
+        icon.addPixmap(builtIn(QStringLiteral(":/icon-%1-%2.png").arg(size).arg(percent)));
     return icon;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QMargins>
 #include <Qt>
 
 #include <thread>
@@ -19,6 +20,11 @@ Qt::WindowFlags mainWindowFlags();
 // with the keyboard focus where the window put it, wherever the system would show a window of
 // these flags inactive. Runs once the native window exists, before it is first mapped.
 void adjustNativeWindow(QWidget &window);
+
+// Where the window system draws no frame around the window, the window draws its own, with its
+// caption and close box only. Called once, on the titled window before its controls are made;
+// returns the room the frame takes around the client area (none where the system draws it).
+QMargins addOwnFrame(QWidget &window);
 
 // Sets on the window's font how the system is to draw it, before any text is fitted to it: the
 // fitting then measures the glyphs that are drawn.

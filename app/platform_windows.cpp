@@ -17,6 +17,12 @@ Qt::WindowFlags mainWindowFlags()
            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
+// Windows draws every window's frame.
+QMargins addOwnFrame(QWidget &)
+{
+    return {};
+}
+
 // Windows leaves tool windows out of the taskbar and Alt+Tab unless they ask to be listed. Qt
 // shows a tool window without activating it, as for a palette beside a main window; this one is
 // the program's only window, so it takes the activation a new program's first window gets, as

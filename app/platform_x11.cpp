@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include "ownframe.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <fontconfig/fontconfig.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <sys/socket.h>
@@ -19,10 +22,54 @@
 
 namespace platform {
 
+namespace {
+
+// Wayland compositors that draw their clients' frames say so by offering the decoration
+// protocol (KWin does); GNOME's and Weston's offer none. Qt draws its own frame for them, which
+// always offers maximising and minimising, so the game draws its own instead.
+bool compositorDrawsFrames()
+{
+    wl_display *display = wl_display_connect(nullptr); // the compositor Qt has connected to
+    if (!display)
+        return false;
+    bool offered = false;
+    static const wl_registry_listener listener{
+        [](void *data, wl_registry *, std::uint32_t, const char *interface, std::uint32_t) {
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                *static_cast<bool *>(data) = true;
+        },
+        [](void *, wl_registry *, std::uint32_t) {},
+    };
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offered);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offered;
+}
+
+bool drawsOwnFrame()
+{
+    static const bool own = QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+                            !compositorDrawsFrames();
+    return own;
+}
+
+} // namespace
+
 // A normal window: window managers keep utility windows out of the taskbar and Alt+Tab.
 Qt::WindowFlags mainWindowFlags()
 {
+    if (drawsOwnFrame())
+        return Qt::Window | Qt::FramelessWindowHint;
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+QMargins addOwnFrame(QWidget &window)
+{
+    if (!drawsOwnFrame())
+        return {};
+    return (new OwnFrame(window))->margins();
 }
 
 namespace {
@@ -104,8 +151,9 @@ void prepareFont(QWidget &) {}
 
 // Reading fontconfig's configuration is most of filling Qt's font database, which the window's
 // first step needs; fontconfig may be initialised from any thread, and Qt's own call then finds
-// the work done. Measured (101 paired rounds): the first frame comes 5 % sooner with the session
-// bus a bare X session autolaunches, 1 % with a desktop's own bus, none with no bus at all.
+// the work done. bench/run.sh times the game without it, round by round beside the game: on a
+// busy machine the first frame came about 6 % later without it, in each of the three ways of
+// meeting the session bus (docs/benchmarks.md).
 EarlyLoad::EarlyLoad()
     : m_loading([] { FcInit(); })
 {}

@@ -56,6 +56,8 @@ inline constexpr QStringView kWindowDescription = u"Jogo de adivinhação por or
 inline constexpr QStringView kLogoName = u"Logotipo do Vadelume";
 inline constexpr QStringView kLogoDescription =
     u"Um rosto em tons de azul sobre fundo vermelho-escuro.";
+// The close box of the frame the window draws itself where the desktop draws none.
+inline constexpr QStringView kCloseBoxName = u"Fechar";
 
 // Printed instead of opening the window, before Qt's own messages: where there is no window
 // system to open it on, and where Qt's graphical side itself would not start.

@@ -37,6 +37,7 @@ const NamedText kNamedTexts[] = {
     {"kWindowDescription", texts::kWindowDescription},
     {"kLogoName", texts::kLogoName},
     {"kLogoDescription", texts::kLogoDescription},
+    {"kCloseBoxName", texts::kCloseBoxName},
     {"kNoGraphicalSession", texts::kNoGraphicalSession},
     {"kGraphicsLibraryFailed", texts::kGraphicsLibraryFailed},
 };

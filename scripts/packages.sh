@@ -2,8 +2,8 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # the lists are read by the scripts that source this file
 # The Debian packages the game needs to be built, and those its tests need besides.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
-    fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
+    libfontconfig-dev fonts-dejavu-core)
 # The text-fitting tests run over the families Linux desktops ship by default, and any other.
 test_packages=(libgtest-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core
     fonts-cantarell fonts-urw-base35)
@@ -17,9 +17,10 @@ package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian de
 desktop_packages=(dbus xvfb openbox xfwm4 xfconf metacity kwin-x11 libkf5globalaccel-bin fluxbox x11-utils x11-apps xdotool wmctrl)
 # The front page's picture of the game: an X server, its window manager, the keys and the capture.
 screenshot_packages=(xvfb openbox x11-utils xdotool imagemagick)
-# The benchmarks: an X server and its probe, callgrind, and both kinds of session bus (dbus-x11
-# gives libdbus the autolaunch through X11 that a bare X session has).
-bench_packages=(xvfb x11-utils libxcb1-dev valgrind dbus dbus-x11)
+# The benchmarks: an X server and its probe (DAMAGE), callgrind, both kinds of session bus
+# (dbus-x11 gives libdbus the autolaunch through X11 that a bare X session has), and fc-list for
+# the font count.
+bench_packages=(xvfb x11-utils libxcb1-dev libxcb-damage0-dev valgrind dbus dbus-x11 fontconfig)
 # The Windows build: mingw-w64's posix-thread compilers, the sources of Qt (through apt-get
 # source) and of GoogleTest, NSIS for the installer and the tools that render its pictures; Wine
 # to run it all.
@@ -28,3 +29,8 @@ windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis l
 # The checks read the exe with pefile and icoutils, and the window with tesseract.
 wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
     python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)
+# The Wayland check: Qt's Wayland plugin (the .deb recommends it), the compositors of GNOME, KDE
+# (with its frame) and Weston, the probe of their globals, the accessibility tree's bus and
+# Python bindings, and imagemagick and tesseract to read the screen.
+wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
+    at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick tesseract-ocr tesseract-ocr-por)

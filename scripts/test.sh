@@ -8,4 +8,4 @@ source scripts/packages.sh
 source scripts/build-folder.sh
 usable_build_folder build-tests
 bash scripts/install-deps.sh "${build_packages[@]}" "${test_packages[@]}"
-CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} cmake --workflow --preset tests
+cmake --workflow --preset tests

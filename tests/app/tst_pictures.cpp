@@ -1,23 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "netpbm.h"
 #include "pictures.h"
 
-#include <QFile>
 #include <QSet>
 #include <QtTest>
-
-namespace {
-
-QImage builtIn(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    return imageFromNetpbm(data).copy(); // the image points into data
-}
-
-} // namespace
 
 class tst_Pictures : public QObject
 {
@@ -49,7 +34,7 @@ void tst_Pictures::builtInPicturesAreWhole_data()
         for (const int icon : {16, 32}) {
             const int pixels = icon * percent / 100;
             QTest::addRow("icon %d at %d%%", icon, percent)
-                << QStringLiteral(":/icon-%1-%2.pam").arg(icon).arg(percent)
+                << QStringLiteral(":/icon-%1-%2.png").arg(icon).arg(percent)
                 << QSize(pixels, pixels) << true;
         }
     }
@@ -62,10 +47,10 @@ void tst_Pictures::builtInPicturesAreWhole()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(bool, icon);
-    const QImage image = builtIn(path);
+    const QImage image(path);
     QCOMPARE(image.size(), size);
     QCOMPARE(image.hasAlphaChannel(), icon);
-    if (icon && path.endsWith(QLatin1String("-100.pam"))) {
+    if (icon && path.endsWith(QLatin1String("-100.png"))) {
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

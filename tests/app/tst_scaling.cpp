@@ -37,6 +37,7 @@ private slots:
     void windowGrowsWithTheScale();
     void controlsKeepTheirPlaces();
     void picturesAreAsSharpAsTheText();
+    void picturesFollowTheWindowToAnotherScreen();
 };
 
 void tst_Scaling::initTestCase()
@@ -112,6 +113,24 @@ void tst_Scaling::picturesAreAsSharpAsTheText()
             expected.append({pixels, pixels});
         }
         QCOMPARE(w.form->windowIcon().availableSizes(), expected);
+    }
+}
+
+// Dragged to a screen of another density, the window shows the pictures made for that density.
+// Run on two screens of 96 and 192 dpi (see CMakeLists.txt).
+void tst_Scaling::picturesFollowTheWindowToAnotherScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("one screen only");
+    Window w;
+    w.showActive();
+    for (QScreen *screen : {screens[1], screens[0]}) {
+        QVERIFY(screen->devicePixelRatio() != w.form->devicePixelRatioF());
+        w.form->windowHandle()->setScreen(screen);
+        QCOMPARE(w.form->screen(), screen);
+        QCOMPARE(w.logo()->pixmap().devicePixelRatio(), w.form->devicePixelRatioF());
+        QCOMPARE(w.logo()->pixmap().size(), inDevicePixels(w.logo()));
     }
 }
 

@@ -2,6 +2,7 @@
 // The game started where its window cannot open: over ssh, on a console, or with a Qt whose
 // graphical side will not start.
 
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -21,6 +22,24 @@ const QString noSession = QStringLiteral(
 const QString libraryFailed = QStringLiteral(
     "Vadelume: a biblioteca gráfica do jogo (Qt) não conseguiu iniciar. Segue a mensagem do Qt:");
 
+struct Run {
+    QProcess::ExitStatus exitStatus;
+    int exitCode;
+    QByteArray out;
+    QString error;
+};
+
+Run run(const QString &program, const QProcessEnvironment &env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, {});
+    if (!process.waitForFinished(30000))
+        qFatal("%s did not end", qPrintable(program));
+    return {process.exitStatus(), process.exitCode(), process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 } // namespace
 
 void tst_Startup::saysWhyTheWindowCannotOpen_data()
@@ -33,9 +52,13 @@ void tst_Startup::saysWhyTheWindowCannotOpen_data()
     QTest::newRow("no display at all") << QStringList{} << noSession << "xcb";
     QTest::newRow("an X display that does not answer")
         << QStringList{"DISPLAY=:9999"} << noSession << ":9999";
+    const QString runtimeDir = QStringLiteral("XDG_RUNTIME_DIR=") + QDir::tempPath();
     QTest::newRow("Wayland asked for, and no compositor")
-        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=vadelume-none"} << noSession
-        << "wayland";
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=vadelume-none", runtimeDir}
+        << noSession << "wayland";
+    // libwayland, where Qt's Wayland plugin is installed, says so itself before the game does.
+    QTest::newRow("Wayland asked for, and no runtime folder")
+        << QStringList{"QT_QPA_PLATFORM=wayland"} << noSession << "wayland";
     QTest::newRow("a platform plugin that does not exist")
         << QStringList{"QT_QPA_PLATFORM=doesnotexist"} << libraryFailed << "doesnotexist";
     QTest::newRow("a plugin that does not exist, with a display that does not answer")
@@ -49,25 +72,32 @@ void tst_Startup::saysWhyTheWindowCannotOpen()
     QFETCH(QString, firstLine);
     QFETCH(QString, qtNames);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_MESSAGE_PATTERN"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "QT_MESSAGE_PATTERN"})
         env.remove(QString::fromLatin1(name));
     for (const QString &setting : environment)
         env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
 
-    QProcess game;
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(VADELUME_EXECUTABLE), {});
-    QVERIFY(game.waitForFinished(30000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit); // no abort, no core dump
-    QCOMPARE(game.exitCode(), 1);
-    QCOMPARE(game.readAllStandardOutput(), QByteArray());
+    const Run game = run(QStringLiteral(VADELUME_EXECUTABLE), env);
+    QCOMPARE(game.exitStatus, QProcess::NormalExit); // no abort, no core dump
+    QCOMPARE(game.exitCode, 1);
+    QCOMPARE(game.out, QByteArray());
+    QVERIFY2(game.error.endsWith(u'\n'), qPrintable(game.error));
 
-    const QString error = QString::fromUtf8(game.readAllStandardError());
-    QVERIFY2(error.endsWith(u'\n'), qPrintable(error));
-    QCOMPARE(error.section(u'\n', 0, 0), firstLine);
-    const QString fromQt = error.section(u'\n', 1).trimmed();
-    QVERIFY2(fromQt.contains(qtNames), qPrintable(error));
-    QVERIFY2(!fromQt.contains(QStringLiteral("Vadelume:")), qPrintable(error)); // said once
+    // The game's line comes first of what Qt's side says, once; the libraries beneath Qt write
+    // straight to the terminal, before it.
+    QStringList lines = game.error.split(u'\n');
+    const qsizetype own = lines.indexOf(firstLine);
+    QVERIFY2(own >= 0, qPrintable(game.error));
+    lines.removeAt(own);
+    const QString others = lines.join(u'\n');
+    QVERIFY2(!others.contains(QStringLiteral("Vadelume:")), qPrintable(game.error));
+    QVERIFY2(QStringList(lines.mid(own)).join(u'\n').contains(qtNames), qPrintable(game.error));
+
+    // Apart from its own line, the game prints just what Qt alone prints.
+    const Run alone = run(QStringLiteral(QT_ALONE_EXECUTABLE), env);
+    QCOMPARE(alone.exitStatus, QProcess::CrashExit); // Qt aborts
+    QCOMPARE(others, alone.error);
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)

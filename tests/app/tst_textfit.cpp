@@ -70,7 +70,7 @@ QSize inkedExtent(const QLabel *like, const QString &text)
 }
 
 // Every text labTexto can be given: the welcome, the pages, the prompt and each answer.
-QList<std::pair<QString, QString>> textsOfTheTextLabel()
+QList<std::pair<QString, QString>> namedTextsOfTheTextLabel()
 {
     QList<std::pair<QString, QString>> shown;
     Window w;
@@ -90,6 +90,19 @@ QList<std::pair<QString, QString>> textsOfTheTextLabel()
     return shown;
 }
 
+// The same texts, gathered once: they do not depend on the font, and the searches below take
+// them for every font.
+const QStringList &textsOfTheTextLabel()
+{
+    static const QStringList texts = [] {
+        QStringList shown;
+        for (const auto &named : namedTextsOfTheTextLabel())
+            shown.append(named.second);
+        return shown;
+    }();
+    return texts;
+}
+
 } // namespace
 
 class tst_TextFit : public QObject
@@ -107,6 +120,8 @@ private slots:
     void titlesShowOnOneLine();
     void choosesAsAnExhaustiveSearch_data();
     void choosesAsAnExhaustiveSearch();
+    void choosesAsAnExhaustiveSearchInEveryFamily_data();
+    void choosesAsAnExhaustiveSearchInEveryFamily();
 };
 
 void tst_TextFit::initTestCase()
@@ -144,7 +159,7 @@ void tst_TextFit::desktopFamiliesAreInstalled()
 void tst_TextFit::everyTextShowsWhole_data()
 {
     QTest::addColumn<QString>("text");
-    for (const auto &[name, text] : textsOfTheTextLabel())
+    for (const auto &[name, text] : namedTextsOfTheTextLabel())
         QTest::newRow(qPrintable(name)) << text;
 }
 
@@ -173,9 +188,9 @@ void tst_TextFit::fontIsTheLargestThatFits()
     larger.setPointSizeF(larger.pointSizeF() + 0.5);
     if (larger.pointSizeF() > QApplication::font().pointSizeF())
         QSKIP("the platform's own size fits every text");
-    const auto shown = textsOfTheTextLabel();
-    const bool someTextIsCut = std::any_of(shown.begin(), shown.end(), [&](const auto &named) {
-        return inkedExtent(w.text(), named.second, larger).height() > w.text()->height();
+    const QStringList &shown = textsOfTheTextLabel();
+    const bool someTextIsCut = std::any_of(shown.begin(), shown.end(), [&](const QString &text) {
+        return inkedExtent(w.text(), text, larger).height() > w.text()->height();
     });
     QVERIFY(someTextIsCut);
 }
@@ -199,34 +214,64 @@ void tst_TextFit::titlesShowOnOneLine()
 
 namespace {
 
-// The families a desktop may set for its text, at the sizes desktops set: upright, proportional,
-// scalable faces with letters (no symbols, no calligraphy: a face that comes only in italics).
-QList<QFont> desktopFonts()
+// The families a desktop may set for its text: upright, proportional, scalable faces with
+// letters (no symbols, no calligraphy: a face that comes only in italics).
+QStringList textFamilies(const QStringList &families)
 {
-    // On Windows the dialog font is Windows' own; under Wine the Linux desktops' families stand in
-    // for wider ones, but not the host's faces for other scripts, which Windows lists as Latin.
-    QStringList families = QFontDatabase::families(QFontDatabase::Latin);
-    if (onWindows()) {
-        families = {QApplication::font().family()};
-        for (const auto &desktop : kDesktopFamilies)
-            if (QFontDatabase::hasFamily(QString::fromUtf8(desktop.first)))
-                families.append(QString::fromUtf8(desktop.first));
-    }
-    QList<QFont> fonts;
+    QStringList text;
     for (const QString &family : families) {
         const QStringList styles = QFontDatabase::styles(family);
         const bool upright = std::any_of(styles.begin(), styles.end(), [&](const QString &style) {
             return !QFontDatabase::italic(family, style);
         });
-        if (!upright || QFontDatabase::isPrivateFamily(family) ||
-            QFontDatabase::isFixedPitch(family) || !QFontDatabase::isSmoothlyScalable(family) ||
-            QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) ||
-            family.contains(QLatin1String("Symbol")) || family.contains(QLatin1String("Math")))
-            continue;
+        if (upright && !QFontDatabase::isPrivateFamily(family) &&
+            !QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family) &&
+            !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol) &&
+            !family.contains(QLatin1String("Symbol")) && !family.contains(QLatin1String("Math")))
+            text.append(family);
+    }
+    return text;
+}
+
+// The share of the families that VADELUME_FAMILY_SHARE names as K/N, every Nth from the Kth, so
+// that ctest can sweep them side by side; all of them when it is not set.
+QStringList thisShare(const QStringList &families)
+{
+    const QString share = qEnvironmentVariable("VADELUME_FAMILY_SHARE");
+    if (share.isEmpty())
+        return families;
+    const QStringList parts = share.split(u'/');
+    const qsizetype index = parts.value(0).toInt() - 1;
+    const qsizetype shares = parts.value(1).toInt();
+    if (parts.size() != 2 || shares < 1 || index < 0 || index >= shares)
+        qFatal("VADELUME_FAMILY_SHARE is %s, not K/N with 1 <= K <= N", qPrintable(share));
+    QStringList kept;
+    for (qsizetype i = index; i < families.size(); i += shares)
+        kept.append(families.at(i));
+    return kept;
+}
+
+// Each family at the sizes desktops set.
+QList<QFont> atDesktopSizes(const QStringList &families)
+{
+    QList<QFont> fonts;
+    for (const QString &family : families)
         for (const qreal points : {8.0, 9.0, 10.0, 11.0})
             fonts.append(QFont(family, -1)), fonts.last().setPointSizeF(points);
-    }
     return fonts;
+}
+
+// What desktops set by default, at each size: the platform font's family and the families the
+// desktops ship. On Windows the dialog font is Windows' own; under Wine the Linux desktops'
+// families stand in for wider ones.
+QList<QFont> desktopFonts()
+{
+    QStringList families = {QApplication::font().family()};
+    for (const auto &desktop : kDesktopFamilies)
+        if (const QString family = QString::fromUtf8(desktop.first);
+            QFontDatabase::hasFamily(family) && !families.contains(family))
+            families.append(family);
+    return atDesktopSizes(textFamilies(families));
 }
 
 QString nameOf(const QFont &font)
@@ -234,10 +279,10 @@ QString nameOf(const QFont &font)
     return QStringLiteral("%1 %2").arg(font.family()).arg(font.pointSizeF());
 }
 
-void addRowPerDesktopFont()
+void addRowPerFont(const QList<QFont> &fonts)
 {
     QTest::addColumn<QFont>("font");
-    for (const QFont &font : desktopFonts())
+    for (const QFont &font : fonts)
         QTest::addRow("%s", qPrintable(nameOf(font))) << font;
 }
 
@@ -261,26 +306,16 @@ qreal exhaustiveFit(QFont font, const QWidget *device, QSize box, int flags, QSt
     return kSmallestPointSize;
 }
 
-} // namespace
-
 // Whatever the desktop's font, the window chooses before its first frame the size an exhaustive
 // search chooses with every text it can show, so that the font never changes once shown.
-void tst_TextFit::choosesAsAnExhaustiveSearch_data()
+void choosesAsAnExhaustiveSearchWith(const QFont &font)
 {
-    addRowPerDesktopFont();
-}
-
-void tst_TextFit::choosesAsAnExhaustiveSearch()
-{
-    QFETCH(QFont, font);
     const QFont platform = QApplication::font();
     QApplication::setFont(font);
     Window w;
     const qreal chosen = w.text()->font().pointSizeF();
     const qreal title = w.title()->font().pointSizeF();
-    QStringList shown;
-    for (const auto &named : textsOfTheTextLabel())
-        shown.append(named.second);
+    const QStringList &shown = textsOfTheTextLabel();
     // Drawn as the window draws its text, which may ask the system for a rendering of its own.
     QFont text = font;
     text.setHintingPreference(w.text()->font().hintingPreference());
@@ -302,6 +337,39 @@ void tst_TextFit::choosesAsAnExhaustiveSearch()
     const QRect box(QPoint(), w.text()->size());
     for (const QString &shownText : shown)
         QVERIFY(box.contains(metrics.boundingRect(box, textfit::kWrappedFlags, shownText)));
+}
+
+} // namespace
+
+// The fonts desktops set, in every mix of scale and DPI.
+void tst_TextFit::choosesAsAnExhaustiveSearch_data()
+{
+    addRowPerFont(desktopFonts());
+    const QFont platform = QApplication::font();
+    QTest::addRow("the platform's, %s", qPrintable(nameOf(platform))) << platform;
+}
+
+void tst_TextFit::choosesAsAnExhaustiveSearch()
+{
+    QFETCH(QFont, font);
+    choosesAsAnExhaustiveSearchWith(font);
+}
+
+// Any family the user may pick, once: a text that does not fit with one of them fails here
+// without the time of every mix growing with the fonts installed.
+void tst_TextFit::choosesAsAnExhaustiveSearchInEveryFamily_data()
+{
+    // Wine lists the host's faces for other scripts as Latin; Windows' own font is swept above.
+    if (onWindows())
+        QSKIP("Windows' dialog font and the desktops' families are the fonts swept");
+    addRowPerFont(
+        atDesktopSizes(thisShare(textFamilies(QFontDatabase::families(QFontDatabase::Latin)))));
+}
+
+void tst_TextFit::choosesAsAnExhaustiveSearchInEveryFamily()
+{
+    QFETCH(QFont, font);
+    choosesAsAnExhaustiveSearchWith(font);
 }
 
 QTEST_MAIN(tst_TextFit)

@@ -1,0 +1,292 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Drives the game through the accessibility tree (AT-SPI), as a screen reader would: finds its
+# window, reads its labels, presses its buttons. Each command waits on what it needs to see, up
+# to a deadline, and says what it checked; the exit status is 0 when every check passed.
+#   game_a11y.py window                the window is there, showing the welcome text
+#   game_a11y.py frame own|compositor  what the frame offers, and the client area's size
+#   game_a11y.py play                  the three pages, then a full draw; the answer stays shown
+#   game_a11y.py exit                  Sair, once the game offers it
+#   game_a11y.py close                 the close box of the window's own frame
+# Needs Debian's python3-gi and gir1.2-atspi-2.0, and the session bus the game's a11y bus is on.
+import re
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import window_text  # noqa: E402  (beside this file)
+
+# AT-SPI 2.46 marks get_action_name deprecated, and offers its successor only in later versions.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+SECONDS = 20
+# The window's layout in twips, at 15 twips to a pixel at 96 dpi: the client area, the logo's
+# top left corner and the exit button's bottom right one.
+CLIENT = (5895 // 15, 3960 // 15)
+LOGO_TOP_LEFT = (120 // 15, 120 // 15)
+SYS_BOTTOM_RIGHT = ((4560 + 1215) // 15, (3480 + 375) // 15)
+MARKS = 8
+
+failures = 0
+
+
+def ok(what):
+    print("  ok: " + what)
+
+
+def fail(what):
+    global failures
+    failures += 1
+    print("  FAIL: " + what)
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def game_window():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "Vadelume" and app.get_child_count() > 0:
+            return app.get_child_at_index(0)
+    return None
+
+
+def controls(window):
+    """The window's buttons and labels by role, each as (name, node)."""
+    found = {"push button": [], "label": [], "image": []}
+    for node in walk(window):
+        role = node.get_role_name()
+        if role in found:
+            found[role].append((node.get_name(), node))
+    return found
+
+
+def wait_for(condition, what, seconds=SECONDS):
+    """Polls condition() until it returns something true; fails with what otherwise."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            value = condition()
+        except GLib.Error:  # a node went away while it was read
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail("%s (waited %d s)" % (what, seconds))
+            return None
+        time.sleep(0.05)
+
+
+def button(window, name):
+    for found, node in controls(window)["push button"]:
+        if found == name:
+            return node
+    return None
+
+
+def pressed(node):
+    node.clear_cache()
+    return node.get_state_set().contains(Atspi.StateType.PRESSED)
+
+
+# A press through the tree animates a click: the button stays down a moment, and a press that
+# comes meanwhile is lost. Each press waits until its click is done.
+def press(window, name):
+    node = wait_for(lambda: button(window, name), "a button %r" % name)
+    if node is None:
+        return False
+    for i in range(node.get_n_actions()):
+        if node.get_action_name(i) == "Press":
+            node.do_action(i)
+            return wait_for(lambda: not pressed(node), "the press on %r is done" % name) is not None
+    fail("the button %r offers no Press action" % name)
+    return False
+
+
+def text_label(window):
+    """The label showing the long text: the longest one."""
+    labels = controls(window)["label"]
+    return max((name for name, _ in labels), key=len, default="")
+
+
+def title_label(window):
+    labels = sorted(controls(window)["label"], key=lambda label: len(label[0]))
+    return labels[0][0] if labels else ""
+
+
+def cpp_literals(text):
+    """The strings of C++ literals, adjacent ones joined, one for each comma-separated item."""
+    items, current = [], None
+    for match in re.finditer(r'u?8?"((?:[^"\\]|\\.)*)"|([,;}])', text):
+        if match.group(1) is not None:
+            current = (current or "") + match.group(1)
+        elif current is not None:
+            items.append(current)
+            current = None
+            if match.group(2) != ",":
+                break
+    escapes = {"r": "\r", "n": "\n", '"': '"', "\\": "\\"}
+    return [re.sub(r"\\(.)", lambda e: escapes.get(e.group(1), e.group(0)), item)
+            for item in items]
+
+
+def game_text(name):
+    """A text of app/texts.h: kWelcome, or kIntroPages1 for the first page."""
+    source = (window_text.ROOT / "app" / "texts.h").read_text(encoding="utf-8")
+    match = re.match(r"(\w+?)(\d*)$", name)
+    literals = cpp_literals(source[re.search(r"\b%s\b[^=]*=" % match.group(1), source).end():])
+    return literals[int(match.group(2) or 1) - 1].replace("&", "")
+
+
+def unescaped(text):
+    return text.replace("\\r", "\r").replace("\\n", "\n")
+
+
+def same_text(a, b):
+    return " ".join(a.split()) == " ".join(b.split())
+
+
+def shows(window, expected, what):
+    if wait_for(lambda: same_text(text_label(window), expected), "the window shows %s" % what):
+        ok("the window shows %s" % what)
+        return True
+    print("    it shows: %r" % text_label(window)[:120])
+    return False
+
+
+def extents(node):
+    box = node.get_extents(Atspi.CoordType.WINDOW)
+    return box.x, box.y, box.width, box.height
+
+
+def command_window():
+    window = wait_for(game_window, "the game's window in the accessibility tree")
+    if window is None:
+        return
+    ok("the game's window is in the accessibility tree")
+    shows(window, game_text("kWelcome"), "the welcome text")
+
+
+def command_frame(mode):
+    window = wait_for(game_window, "the game's window in the accessibility tree")
+    if window is None:
+        return
+    found = controls(window)
+    _, _, width, height = extents(window)
+    logo = found["image"][0][1] if found["image"] else None
+    sys_button = button(window, "Avançar >") or button(window, "Sair")
+    if logo is None or sys_button is None:
+        fail("the logo and the exit button are in the tree")
+        return
+    # Where the client area lies in the window, from where its controls are.
+    lx, ly, _, _ = extents(logo)
+    sx, sy, sw, sh = extents(sys_button)
+    left, top = lx - LOGO_TOP_LEFT[0], ly - LOGO_TOP_LEFT[1]
+    right, bottom = sx + sw + CLIENT[0] - SYS_BOTTOM_RIGHT[0], sy + sh + CLIENT[1] - SYS_BOTTOM_RIGHT[1]
+    client = (right - left, bottom - top)
+    margins = (left, top, width - right, height - bottom)
+    print("    window %dx%d, client area %dx%d at %d,%d, frame %s" % (
+        width, height, client[0], client[1], left, top, margins))
+    if client == CLIENT:
+        ok("the client area is %dx%d" % client)
+    else:
+        fail("the client area is %dx%d, not %dx%d" % (client + CLIENT))
+    # Buttons outside the client area belong to the frame.
+    game_buttons = ("Começar", "Registrar", "Avançar >", "Sair")
+    frame_buttons = [(name, node) for name, node in found["push button"] if name not in game_buttons]
+    names = [name for name, _ in frame_buttons]
+    if mode == "own":
+        # The window's own frame: a border around the client area, the caption above it, and a
+        # close box in the caption, nothing else.
+        border = margins[0]
+        if border == margins[2] == margins[3] and 0 < border <= 2 and margins[1] > border:
+            ok("the frame is the caption above the client area and a %d px border" % border)
+        else:
+            fail("the window is not the client area and its frame: margins %s" % (margins,))
+        if names == ["Fechar"]:
+            cx, cy, cw, ch = extents(frame_buttons[0][1])
+            if cy + ch <= top and cx + cw <= width:
+                ok("the frame offers only its close box, in the caption")
+            else:
+                fail("the close box lies outside the caption: %s" % ((cx, cy, cw, ch),))
+        else:
+            fail("the frame's buttons are %s, not the close box alone (a frame Qt draws offers "
+                 "maximising and minimising and shows none of its buttons here)" % names)
+    else:
+        # The compositor draws the frame; the window is the client area alone.
+        if margins == (0, 0, 0, 0):
+            ok("the window is the client area alone")
+        else:
+            fail("the window has margins %s around the client area" % (margins,))
+        if names:
+            fail("the window draws buttons of a frame besides the compositor's: %s" % names)
+        else:
+            ok("no frame of the window's own")
+
+
+def command_play():
+    window = wait_for(game_window, "the game's window in the accessibility tree")
+    if window is None:
+        return
+    for page in (1, 2, 3):
+        if press(window, "Avançar >"):
+            shows(window, game_text("kIntroPages%d" % page), "page %d" % page)
+    if wait_for(lambda: button(window, "Sair"), "the last page offers Sair"):
+        ok("the last page offers Sair")
+    if press(window, "Começar"):
+        shows(window, game_text("kPrompt"), "the prompt to concentrate")
+    for mark in range(1, MARKS + 1):
+        if not press(window, "Registrar") and mark < MARKS:
+            return
+        if mark < MARKS and not wait_for(lambda: button(window, "Registrar"), "Registrar again"):
+            return
+    answers = {key: unescaped(caption + "\r\n\r\n" + reading)
+               for key, caption, reading in window_text.figures()}
+    key = wait_for(lambda: next((k for k, a in answers.items()
+                                 if same_text(a, text_label(window))), None),
+                   "an answer after %d marks" % MARKS)
+    if key:
+        ok("the answer to figure %s after %d marks" % (key, MARKS))
+        if same_text(title_label(window), game_text("kTitleAnswer")):
+            ok("the title reads %r" % title_label(window))
+        else:
+            fail("the title reads %r" % title_label(window))
+    if button(window, "Começar"):
+        ok("Começar is offered for another draw")
+    else:
+        fail("Começar is not offered after the draw")
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit("usage: game_a11y.py window|frame own|frame compositor|play|exit|close")
+    command = sys.argv[1]
+    if command == "window":
+        command_window()
+    elif command == "frame":
+        command_frame(sys.argv[2])
+    elif command == "play":
+        command_play()
+    elif command in ("exit", "close"):
+        name = "Sair" if command == "exit" else "Fechar"
+        window = wait_for(game_window, "the game's window in the accessibility tree")
+        if window is not None and press(window, name):
+            ok("pressed %s" % name)
+    else:
+        sys.exit("unknown command " + command)
+    return failures == 0
+
+
+if __name__ == "__main__":
+    sys.exit(0 if main() else 1)
