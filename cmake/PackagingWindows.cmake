@@ -12,8 +12,20 @@ set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # CPACK_STRIP_FILES stays off: the link strips the exe, and stripping it again would give it a
 # timestamp.
-# The licence page shows the GPL's text (NSIS gives the page itself in Portuguese).
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The licence page: a word in Portuguese on what the GPL means for the player (a paragraph a
+# line, for the page to wrap), then the GPL's text, with Windows' line endings and a byte-order
+# mark, which tells NSIS the text is UTF-8.
+set(CPACK_NSIS_VADELUME_LICENCE_PAGE ${PROJECT_BINARY_DIR}/installer/licence.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/assets/windows/licence-page.txt ${PROJECT_SOURCE_DIR}/LICENSE)
+file(READ ${PROJECT_SOURCE_DIR}/assets/windows/licence-page.txt licence_intro)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
+string(ASCII 239 187 191 utf8_bom)
+file(CONFIGURE OUTPUT ${CPACK_NSIS_VADELUME_LICENCE_PAGE}
+    CONTENT "${utf8_bom}${licence_intro}${licence_text}" @ONLY NEWLINE_STYLE CRLF)
+# The installer's own version information.
+set(CPACK_NSIS_VADELUME_VERSION_TEXT ${VADELUME_VERSION_TEXT})
+set(CPACK_NSIS_VADELUME_COPYRIGHT ${VADELUME_COPYRIGHT})
 # Read by the template: the game's own icon on the installer, and its executable's name.
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/Vadelume.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME ${PROJECT_NAME}.exe)

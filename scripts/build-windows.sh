@@ -86,10 +86,12 @@ build_qt() {
     logged_step "$log" "Qt para Windows: lendo as listas de fontes do Debian" \
         apt-get "${apt_options[@]}" update
     # apt checks the files against the archive's signed index as it downloads them.
+    # shellcheck disable=SC2016 # the inner shell expands its arguments
     logged_step "$log" "Qt para Windows: baixando o código-fonte (qt6-base $qt_package)" \
         bash -c 'cd "$1" && shift && apt-get "$@" source --download-only "qt6-base=$0"' \
         "$qt_package" "$work" "${apt_options[@]}"
     rm -rf "$apt_state"
+    # shellcheck disable=SC2016 # the inner shell expands its arguments
     logged_step "$log" "Qt para Windows: desempacotando o código-fonte" \
         bash -c 'cd "$0" && dpkg-source -x qt6-base_*.dsc src' "$work"
     rm -rf "$qt"
@@ -100,7 +102,7 @@ build_qt() {
         "${qt_options[@]}" \
         -DCMAKE_C_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase" \
         -DCMAKE_CXX_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase"
-    logged_build "$log" "Qt para Windows: compilando em $(nproc) núcleos (cerca de 3 minutos em 16, 17 a 33 em 2)" \
+    logged_build "$log" "Qt para Windows: compilando em $(nproc) núcleos (cerca de 3 minutos com 16 núcleos, de 17 a 33 minutos com 2 núcleos)" \
         cmake --build "$work/build" --parallel "$(nproc)"
     logged_step "$log" "Qt para Windows: instalando no cache" cmake --install "$work/build"
     echo "$qt_package" >"$qt/vadelume-complete"
@@ -138,7 +140,8 @@ else
     logged_step "$game_log" "Configurando o jogo para Windows em $build/ (log: $game_log)" \
         cmake --preset $preset -B "$build"
     logged_build "$game_log" "Compilando" cmake --build "$build"
+    # shellcheck disable=SC2016 # the inner shell expands its arguments
     logged_step "$game_log" "Empacotando" bash -c 'cd "$0" && cpack -G "NSIS;ZIP"' "$build"
 fi
 echo "Pronto em $build/: Vadelume.exe, o instalador e o zip:"
-(cd "$build" && ls Vadelume-*-windows.* | sed 's/^/  /')
+(cd "$build" && printf '  %s\n' Vadelume-*-windows.*)

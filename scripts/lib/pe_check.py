@@ -1,18 +1,55 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Reads the Windows executable from outside: what it imports, how it was linked, its protections
-# and the identity it carries, as the build's identity.env gives it in the environment (NAME,
-# VERSION, VERSION_TEXT, DESCRIPTION, COPYRIGHT). Prints ok/FAIL per item; the exit status is 1
-# if any failed.
-#   pe_check.py EXE
+# Reads the Windows executables from outside: the game's imports, how it was linked, its
+# protections, and the identity the game and its installer carry, as the build's identity.env
+# gives it in the environment (NAME, VERSION, VERSION_TEXT, DESCRIPTION, VENDOR, COPYRIGHT).
+# Prints ok/FAIL per item; the exit status is 1 if any failed.
+#   pe_check.py EXE                the game
+#   pe_check.py --installer EXE    its installer: the version information only
 import os, sys, pefile
 identity = os.environ
-pe = pefile.PE(sys.argv[1])
+installer = sys.argv[1] == "--installer"
+path = sys.argv[-1]
+pe = pefile.PE(path)
 failed = False
 def check(what, good):
     global failed
     print(("  ok: " if good else "  FAIL: ") + what)
     failed |= not good
+
+def version_information(expected, code_page, code_page_name):
+    """The fixed version numbers, and one string table in Brazilian Portuguese (0x0416) for
+    code_page, holding expected."""
+    if not hasattr(pe, "VS_FIXEDFILEINFO"):
+        check("version information", False)
+        return
+    fixed = pe.VS_FIXEDFILEINFO[0]
+    numbers = lambda ms, ls: "%d.%d.%d.%d" % (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+    check("FILEVERSION " + numbers(fixed.FileVersionMS, fixed.FileVersionLS),
+          numbers(fixed.FileVersionMS, fixed.FileVersionLS) == identity["VERSION"])
+    check("PRODUCTVERSION " + numbers(fixed.ProductVersionMS, fixed.ProductVersionLS),
+          numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == identity["VERSION"])
+    tables = [table for info in pe.FileInfo[0] if info.Key == b"StringFileInfo"
+              for table in info.StringTable]
+    table = "0416%04X" % code_page
+    check("one string table, Brazilian Portuguese in %s (%s)" % (code_page_name, table),
+          [t.LangID.upper() for t in tables] == [table.encode()])
+    strings = {k.decode(): v.decode() for k, v in tables[0].entries.items()} if tables else {}
+    for key, value in expected.items():
+        check('%s "%s"' % (key, strings.get(key)), strings.get(key) == value)
+    translations = [var.entry for info in pe.FileInfo[0] if info.Key == b"VarFileInfo"
+                    for var in info.Var]
+    check("Translation 0x0416, %d" % code_page,
+          translations == [{b"Translation": "0x0416 0x%04x" % code_page}])
+
+if installer:
+    version_information({
+        "FileVersion": identity["VERSION_TEXT"], "ProductVersion": identity["VERSION_TEXT"],
+        "FileDescription": "Instalação do " + identity["NAME"], "ProductName": identity["NAME"],
+        "CompanyName": identity["VENDOR"], "LegalCopyright": identity["COPYRIGHT"],
+        "OriginalFilename": os.path.basename(path)},
+        1252, "Windows-1252, as NSIS writes it")
+    sys.exit(1 if failed else 0)
 
 # Windows' own libraries only: no compiler run time, no Qt DLL beside the exe.
 system = {"advapi32", "authz", "comdlg32", "d3d11", "d3d9", "dwmapi", "dwrite", "dxgi", "gdi32",
@@ -33,24 +70,10 @@ for bit, name in ((0x0020, "HIGH_ENTROPY_VA"), (0x0040, "DYNAMIC_BASE"), (0x0100
 check("the stack protector's run time is linked in",
       pe.__data__.find(b"*** stack smashing detected ***") >= 0)
 
-fixed = pe.VS_FIXEDFILEINFO[0]
-numbers = lambda ms, ls: "%d.%d.%d.%d" % (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
-check("FILEVERSION " + numbers(fixed.FileVersionMS, fixed.FileVersionLS),
-      numbers(fixed.FileVersionMS, fixed.FileVersionLS) == identity["VERSION"])
-check("PRODUCTVERSION " + numbers(fixed.ProductVersionMS, fixed.ProductVersionLS),
-      numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == identity["VERSION"])
-expected = {"FileVersion": identity["VERSION_TEXT"], "ProductVersion": identity["VERSION_TEXT"],
-            "FileDescription": identity["DESCRIPTION"], "ProductName": identity["NAME"],
-            "InternalName": identity["NAME"], "OriginalFilename": identity["NAME"] + ".exe",
-            "LegalCopyright": identity["COPYRIGHT"]}
-tables = [table for info in pe.FileInfo[0] if info.Key == b"StringFileInfo"
-          for table in info.StringTable]
-check("one string table, Brazilian Portuguese in Unicode (041604B0)",
-      [t.LangID for t in tables] == [b"041604B0"])
-strings = {k.decode(): v.decode() for k, v in tables[0].entries.items()} if tables else {}
-for key, value in expected.items():
-    check('%s "%s"' % (key, strings.get(key)), strings.get(key) == value)
-translations = [var.entry for info in pe.FileInfo[0] if info.Key == b"VarFileInfo"
-                for var in info.Var]
-check("Translation 0x0416, 1200", translations == [{b"Translation": "0x0416 0x04b0"}])
+version_information({
+    "FileVersion": identity["VERSION_TEXT"], "ProductVersion": identity["VERSION_TEXT"],
+    "FileDescription": identity["DESCRIPTION"], "ProductName": identity["NAME"],
+    "InternalName": identity["NAME"], "OriginalFilename": identity["NAME"] + ".exe",
+    "LegalCopyright": identity["COPYRIGHT"]},
+    1200, "Unicode")
 sys.exit(1 if failed else 0)

@@ -29,7 +29,8 @@ summary() {
 }
 
 # Polls COMMAND (its output dropped) until it succeeds or SECONDS have passed; the status says
-# which. Every wait of the checks is one of these, on the condition it needs.
+# which. Every wait of the checks is one of these, on the condition it needs. The clock is read
+# in microseconds: EPOCHREALTIME's digits, without the locale's decimal point or comma.
 wait_until() {
     local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift

@@ -6,7 +6,8 @@
 # breaks the word, and the word is missing.
 #   window_text.py texts NAME...      the game's texts by their names in app/texts.h (kWelcome,
 #                                     kIntroPages1 for the first page, ...)
-#   window_text.py answer             the answer to a draw, whichever figure it was
+#   window_text.py answer             the answer to a draw, whichever figure it was: its caption
+#                                     and reading, and the reading on its own, nearly word for word
 #   window_text.py words TEXT...      words given on the command line
 # Prints what was read and what is missing; the exit status is 0 when enough was read. The texts
 # come from the texts.json that the build writes from the game's own constants.
@@ -20,6 +21,8 @@ import unicodedata
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 # OCR misreads a word now and then even in sharp text; a lost stroke loses most of them.
 ENOUGH = 0.9
+# The reading is the answer itself: all but a word or two in twenty.
+READING = 0.95
 SHORTEST = 3  # shorter words are found anywhere by chance
 
 
@@ -65,11 +68,11 @@ def figures(texts):
         yield figure["key"], figure["caption"], figure["reading"]
 
 
-def judge(expected, read, what):
+def judge(expected, read, what, enough=ENOUGH):
     wanted = words(expected)
     missing = [w for w in wanted if w not in read]
     share = 1 - len(missing) / max(1, len(wanted))
-    good = share >= ENOUGH
+    good = share >= enough
     print("  %s: %s, %d of %d words read%s" % (
         "ok" if good else "FAIL", what, len(wanted) - len(missing), len(wanted),
         "" if not missing else " (missing: %s)" % " ".join(missing[:12])))
@@ -91,7 +94,8 @@ def main():
             wanted = words(figure[1] + " " + figure[2])
             return sum(w in read for w in wanted) / len(wanted)
         best = max(figures(load_texts()), key=share_read)
-        return judge(best[1] + " " + best[2], read, "the answer %s (%s)" % (best[0], best[1]))
+        return all([judge(best[1] + " " + best[2], read, "the answer %s (%s)" % (best[0], best[1])),
+                    judge(best[2], read, "its reading, at least %d %%" % (READING * 100), READING)])
     sys.exit("unknown mode " + mode)
 
 

@@ -7,6 +7,7 @@
 #   x_bus                      a private session bus; exports DBUS_SESSION_BUS_ADDRESS
 #   x_manager NAME             a window manager, ready to manage windows
 #   x_window_of --pid PID      a window, once mapped (also --class, --name)
+#   x_title WINDOW, x_windows_titled REGEX   titles as UTF-8, whatever the locale
 #   x_is_managed WINDOW, x_is_active WINDOW, x_active_window
 #   x_teardown                 ends what the x_ functions started, newest first
 # x_log names the file that collects the tools' output; x_pids holds what x_teardown ends.
@@ -119,6 +120,23 @@ x_window_of() {
     local search=("$1" "$2") seconds=${3:-20}
     wait_until "$seconds" xdotool search --onlyvisible "${search[@]}" || return 1
     printf '0x%x\n' "$(xdotool search --onlyvisible "${search[@]}" | head -1)"
+}
+
+# A window's title as UTF-8. WM_NAME, the only title xdotool matches, is in the client's locale
+# (Wine writes "Instalacao" where no locale is set); _NET_WM_NAME is UTF-8 always, and xprop
+# prints it as such only in a UTF-8 locale.
+x_title() {
+    LC_ALL=C.UTF-8 xprop -id "$1" -notype _NET_WM_NAME WM_NAME 2>/dev/null |
+        sed -n 's/^\(_NET_WM_NAME\|WM_NAME\) = "\(.*\)"$/\2/p' | head -1
+}
+# x_windows_titled REGEX: the visible windows whose title matches REGEX (bash's), one a line.
+x_windows_titled() {
+    local window title
+    for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        title=$(x_title "$window")
+        [[ $title =~ $1 ]] && echo "$window"
+    done
+    return 0
 }
 
 # Ends each process that is still there, newest first, and waits until it is gone.

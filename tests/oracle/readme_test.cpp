@@ -191,10 +191,13 @@ TEST(Readme, PlayersReadmeIsPlainText)
 }
 
 #ifdef VADELUME_PLAYERS_README_BUILT
-// The copy that is installed: its platform's part filled in, with its platform's line endings.
+// The copy that is installed: its platform's part filled in, with its platform's line endings;
+// on Windows marked as UTF-8, which Notepad otherwise takes for the ANSI code page.
 TEST(Readme, InstalledCopyIsWholeWithItsPlatformsLineEndings)
 {
     const std::string text = contentsOf(VADELUME_PLAYERS_README_BUILT);
+    const bool forWindows = VADELUME_PLAYERS_README_FOR_WINDOWS;
+    EXPECT_EQ(text.starts_with("\xEF\xBB\xBF"), forWindows);
     EXPECT_EQ(text.find('@'), std::string::npos); // every placeholder filled in
     EXPECT_NE(text.find("6. INSTALAR E DESINSTALAR"), std::string::npos);
     std::size_t lineFeeds = 0, pairs = 0;
@@ -204,7 +207,7 @@ TEST(Readme, InstalledCopyIsWholeWithItsPlatformsLineEndings)
             pairs += i > 0 && text[i - 1] == '\r';
         }
     EXPECT_GT(lineFeeds, 0U);
-    EXPECT_EQ(pairs, VADELUME_PLAYERS_README_CRLF ? lineFeeds : 0U);
+    EXPECT_EQ(pairs, forWindows ? lineFeeds : 0U);
     expectEveryFigureAsTheGameNamesIt(figuresInPlainText(text));
 }
 #endif
