@@ -34,3 +34,5 @@ wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemag
 # Python bindings, and imagemagick and tesseract to read the screen.
 wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
     at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick tesseract-ocr tesseract-ocr-por)
+# The check of the project's own shell scripts.
+lint_packages=(shellcheck)
