@@ -63,8 +63,9 @@ def game_text(texts, name):
     return texts["texts"][name].replace("&", "")  # a caption's & marks its access key
 
 
-def figures(texts):
-    for figure in texts["figures"]:
+def figures(texts=None):
+    """Each figure's key, caption and reading, as (key, caption, reading)."""
+    for figure in (load_texts() if texts is None else texts)["figures"]:
         yield figure["key"], figure["caption"], figure["reading"]
 
 
