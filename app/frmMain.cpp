@@ -8,8 +8,8 @@
 #include "texts.h"
 #include "twips.h"
 
-#include "oracle/answer.h"
-#include "oracle/catalogue.h"
+#include "answer.h"
+#include "catalogue.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -53,8 +53,7 @@ QStringList textsShownInTextLabel()
     for (QStringView page : texts::kIntroPages)
         shown.append(page.toString());
     for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
-        shown.append(fromUtf8(entry.caption) + fromUtf8(oracle::kParagraphBreak) +
-                     fromUtf8(entry.reading));
+        shown.append(fromUtf8(oracle::ComposeAnswer(entry.key, entry.key)));
     return shown;
 }
 

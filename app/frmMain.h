@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "oracle/figure.h"
+#include "figure.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -22,8 +22,8 @@ class frmMain : public QWidget
     Q_DISABLE_COPY(frmMain)
 
 public:
-    // endProgram runs when the exit button ends the game; by default it leaves the event loop
-    // with status 0.
+    // endProgram runs when the game ends, by the exit button or by the window's close box; by
+    // default it leaves the event loop with status 0.
     explicit frmMain(std::function<void()> endProgram = {}, QWidget *parent = nullptr);
     ~frmMain() override;
 

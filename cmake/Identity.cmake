@@ -1,17 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's identity. The version, the description and the name live in project(); what
-# project() cannot hold lives here, once. Every other file that names them (the Windows resource,
-# the man page, the Debian changelog and control data, the AppStream release, the installer, the
-# game's identity header and the checks) is generated from these or reads identity.env.
+# project() cannot hold lives here, once, and the release notes in assets/releases.txt. Every
+# other file that names them (the Windows resource, the man page, the Debian changelog and control
+# data, the AppStream releases, the installer, the game's identity header and the checks) is
+# generated from these or reads identity.env.
 set(VADELUME_APP_ID "org.vadelume.Vadelume")
 set(VADELUME_VENDOR "Os desenvolvedores do Vadelume")
 set(VADELUME_CONTACT "${VADELUME_VENDOR} <equipe@vadelume.org>")
 set(VADELUME_COPYRIGHT_YEARS "2026")
 set(VADELUME_COPYRIGHT
     "© ${VADELUME_COPYRIGHT_YEARS} ${VADELUME_VENDOR}. Licença GNU GPL, versão 3 ou posterior.")
-# The day this version was released, as YYYY-MM-DD. Fixed, not taken from the clock, so that two
-# builds of the same version are identical.
-set(VADELUME_RELEASE_DATE "2026-12-18")
+# The day this version was released, as YYYY-MM-DD, with its notes in assets/releases.txt. Fixed,
+# not taken from the clock, so that two builds of the same version are identical.
+include(${CMAKE_CURRENT_LIST_DIR}/Releases.cmake)
+set(_releases ${PROJECT_SOURCE_DIR}/assets/releases.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_releases})
+vadelume_read_releases(${_releases} ${PROJECT_VERSION})
+set(VADELUME_RELEASE_DATE ${VADELUME_RELEASE_${PROJECT_VERSION}_DATE})
 
 # The text form the game shows: 1.0.0.1 becomes "1.00.0001" (major, minor in two digits, build
 # in four).

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "oracle/answer.h"
+#include "answer.h"
 
-#include "oracle/catalogue.h"
+#include "catalogue.h"
 
 namespace oracle {
 

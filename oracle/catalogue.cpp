@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "oracle/catalogue.h"
+#include "catalogue.h"
 
 namespace oracle {
 

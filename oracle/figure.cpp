@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "oracle/figure.h"
+#include "figure.h"
 
 #include <cstdio>
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the scripts that build: stops with a clear message where a build folder belongs to
 # another user (`sudo bash scripts/play.sh`, for one, leaves it to root).
 #   usable_build_folder FOLDER

@@ -88,9 +88,8 @@ export VADELUME_QT_WINDOWS=$qt
 
 build=${VADELUME_WINDOWS_BUILD:-build-windows}
 # A build folder made with another Qt cannot be reconfigured: start it afresh.
-qt_toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
 if [ -f "$build/CMakeCache.txt" ] &&
-    ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_toolchain" "$build/CMakeCache.txt"; then
+    ! grep -qxF "VADELUME_QT_WINDOWS:PATH=$qt" "$build/CMakeCache.txt"; then
     rm -rf "$build"
 fi
 # With the tests, ctest runs them under Wine.

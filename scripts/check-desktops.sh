@@ -5,7 +5,7 @@
 # Alt+Tab once another window covers it, and that its close box ends the game with status 0.
 #   check-desktops.sh [GAME] [MANAGER...]   (default: build-tests/app/Vadelume, every manager)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 game=${1:-build-tests/app/Vadelume}
 shift || true
 managers=("$@")

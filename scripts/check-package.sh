@@ -9,11 +9,12 @@ source scripts/lib/steps.sh
 bash scripts/install-deps.sh "${build_packages[@]}" "${package_packages[@]}"
 bash scripts/package.sh
 
-build=build-package
+build="build-package"
 deb=$(ls "$build"/vadelume_*.deb)
 
 step desktop-file-validate
-desktop-file-validate "$build"/assets/*.desktop && echo "ok"
+desktop-file-validate "$build"/assets/*.desktop
+echo "ok"
 
 step appstreamcli validate --no-net
 appstreamcli validate --no-net "$build"/assets/*.metainfo.xml
@@ -22,6 +23,7 @@ step dpkg-deb -f
 dpkg-deb -f "$deb"
 field() { dpkg-deb -f "$deb" "$1"; }
 # What the build was given as the game's identity (its name, version, ...).
+# shellcheck source=/dev/null # written by the build
 source "$build/identity.env"
 [ "$(field Version)" = "$VERSION" ] || { echo "wrong version: $(field Version), not $VERSION"; exit 1; }
 [ "$(field Section)" = games ] || { echo "wrong section: $(field Section)"; exit 1; }

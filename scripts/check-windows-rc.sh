@@ -23,6 +23,7 @@ expect() {
         echo "MISSING: $1"; status=1
     fi
 }
+# shellcheck source=/dev/null # written by the build
 source "$build/identity.env"
 # windres writes a string with characters outside ASCII as L"..." in UTF-16, each such character
 # as the octal escape of its code point.

@@ -1,10 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # the lists are read by the scripts that source this file
 # The Debian packages the game needs to be built, and those its tests need besides.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
     libfontconfig-dev fonts-dejavu-core)
 # The text-fitting tests run over the families Linux desktops ship by default, and any other.
 test_packages=(libgtest-dev qt6-base-private-dev fonts-dejavu-core fonts-liberation2 fonts-noto-core
     fonts-cantarell fonts-urw-base35)
+# The test of the checks' own library (scripts/lib) runs it with Python.
+test_packages+=(python3)
 # Those the package checks need: the validators, lintian, hardening-check (devscripts), and
 # mingw-w64's windres with the Windows headers.
 package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian devscripts
@@ -36,3 +40,5 @@ web_packages=(emscripten nodejs dpkg-dev xz-utils brotli gzip zip)
 # The browser's checks: both browsers, an X server for Firefox's WebGL, curl, and OCR.
 web_check_packages=("${web_packages[@]}" chromium firefox-esr xvfb x11-utils curl imagemagick
     tesseract-ocr tesseract-ocr-por)
+# The check of the project's own shell scripts.
+lint_packages=(shellcheck)

@@ -22,7 +22,9 @@ git archive --format=tar HEAD | tar -x -C "$tree"
 echo "== O pacote do Debian"
 bash "$tree/scripts/package.sh"
 # The version as the build knows it.
+# shellcheck source=/dev/null # written by the build
 source "$tree/build-package/identity.env"
+# shellcheck disable=SC2153 # VERSION is identity.env's
 version=$VERSION
 
 echo "== O instalador e o zip para Windows"
@@ -34,7 +36,7 @@ mkdir -p dist
 log=dist/release-$version.log
 : >"$log"
 logged_step "$log" "Empacotando de novo, com as datas do commit" \
-    bash -c 'cd "$0" && cpack --preset windows' "$tree"
+    env -C "$tree" cpack --preset windows
 
 echo "== A página para navegadores"
 bash "$tree/scripts/build-web.sh"

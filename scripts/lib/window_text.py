@@ -4,11 +4,15 @@
 # show. A word counts as read when its letters appear in the OCR's letters, spaces, line breaks
 # and accents aside (OCR drops accents of sharp text too): a glyph that lost a stroke ("C ique")
 # breaks the word, and the word is missing.
-#   window_text.py texts NAME...      the game's texts named in app/texts.h (kWelcome, ...)
+#   window_text.py texts NAME...      the game's texts by their names in app/texts.h (kWelcome,
+#                                     kIntroPages1 for the first page, ...)
 #   window_text.py answer             the answer to a draw, whichever figure it was: its caption
 #                                     and reading, and the reading on its own, nearly word for word
 #   window_text.py words TEXT...      words given on the command line
-# Prints what was read and what is missing; the exit status is 0 when enough was read.
+# Prints what was read and what is missing; the exit status is 0 when enough was read. The texts
+# come from the texts.json that the build writes from the game's own constants.
+import json
+import os
 import pathlib
 import re
 import sys
@@ -31,38 +35,38 @@ def words(text):
     return [w for w in (letters(w) for w in re.split(r"\s+", text)) if len(w) >= SHORTEST]
 
 
-def cpp_strings(source, pattern):
-    """Concatenated string literals after each match of pattern, in order."""
-    found = []
-    for match in re.finditer(pattern, source):
-        rest = source[match.end():]
-        end = rest.find(";")
-        literals = re.findall(r'u?8?"((?:[^"\\]|\\.)*)"', rest[:end])
-        found.append("".join(literals).replace("\\r", "\r").replace("\\n", "\n"))
-    return found
+def texts_file():
+    """The texts the build wrote (texts.json): $VADELUME_TEXTS, else the newest build folder's."""
+    if os.environ.get("VADELUME_TEXTS"):
+        return pathlib.Path(os.environ["VADELUME_TEXTS"])
+    built = sorted(ROOT.glob("build*/texts.json"), key=lambda path: path.stat().st_mtime)
+    if not built:
+        sys.exit("no texts.json in a build folder: build the game first "
+                 "(cmake --workflow --preset tests) or name one in VADELUME_TEXTS")
+    return built[-1]
 
 
-def game_text(name):
-    source = (ROOT / "app" / "texts.h").read_text(encoding="utf-8")
-    match = re.match(r"(\w+?)(\d*)$", name)
-    base, index = match.group(1), match.group(2)
-    if index:  # kIntroPages1: the first page
-        block = source[source.index(base):]
-        block = block[block.index("{") + 1:block.index("};")]
-        pages = re.split(r'"\s*,\s*\n', block)
-        page = "".join(re.findall(r'u"((?:[^"\\]|\\.)*)"', pages[int(index) - 1]))
-        return page.replace("\\r", "\r").replace("\\n", "\n")
-    strings = cpp_strings(source, r"\b%s\s*=" % re.escape(base))
-    if not strings:
-        sys.exit("no text %s in app/texts.h" % name)
-    return strings[0].replace("&", "")
+def load_texts():
+    with open(texts_file(), encoding="utf-8") as file:
+        return json.load(file)
 
 
-def figures():
-    source = (ROOT / "oracle" / "catalogue.cpp").read_text(encoding="utf-8")
-    for entry in re.finditer(r'\{"([12]{4})",\s*((?:"(?:[^"\\]|\\.)*"\s*,?\s*)+)\}', source):
-        parts = re.findall(r'"((?:[^"\\]|\\.)*)"', entry.group(2))
-        yield entry.group(1), parts[0], "".join(parts[1:])
+def game_text(texts, name):
+    page = re.fullmatch(r"kIntroPages(\d+)", name)  # kIntroPages1: the first page
+    if page:
+        pages = texts["introPages"]
+        if not 1 <= int(page.group(1)) <= len(pages):
+            sys.exit("no text %s: the game has %d pages" % (name, len(pages)))
+        return pages[int(page.group(1)) - 1]
+    if name not in texts["texts"]:
+        sys.exit("no text %s among the game's texts" % name)
+    return texts["texts"][name].replace("&", "")  # a caption's & marks its access key
+
+
+def figures(texts=None):
+    """Each figure's key, caption and reading, as (key, caption, reading)."""
+    for figure in (load_texts() if texts is None else texts)["figures"]:
+        yield figure["key"], figure["caption"], figure["reading"]
 
 
 def judge(expected, read, what, enough=ENOUGH):
@@ -82,12 +86,15 @@ def main():
     read = letters(sys.stdin.read())
     mode, names = sys.argv[1], sys.argv[2:]
     if mode == "texts":
-        return all([judge(game_text(n), read, n) for n in names])
+        texts = load_texts()
+        return all([judge(game_text(texts, n), read, n) for n in names])
     if mode == "words":
         return judge(" ".join(names), read, " ".join(names))
     if mode == "answer":
-        best = max(figures(), key=lambda f: sum(w in read for w in words(f[1] + " " + f[2]))
-                   / len(words(f[1] + " " + f[2])))
+        def share_read(figure):
+            wanted = words(figure[1] + " " + figure[2])
+            return sum(w in read for w in wanted) / len(wanted)
+        best = max(figures(load_texts()), key=share_read)
         return all([judge(best[1] + " " + best[2], read, "the answer %s (%s)" % (best[0], best[1])),
                     judge(best[2], read, "its reading, at least %d %%" % (READING * 100), READING)])
     sys.exit("unknown mode " + mode)

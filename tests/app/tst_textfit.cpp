@@ -3,8 +3,8 @@
 
 #include "textfit.h"
 
-#include "oracle/answer.h"
-#include "oracle/catalogue.h"
+#include "answer.h"
+#include "catalogue.h"
 
 #include <QFontDatabase>
 #include <QImage>

@@ -3,7 +3,7 @@
 
 #include "frmMain.h"
 
-#include "oracle/catalogue.h"
+#include "catalogue.h"
 
 #include <QApplication>
 #include <QLabel>

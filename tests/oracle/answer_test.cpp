@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "oracle/answer.h"
-#include "oracle/catalogue.h"
-#include "oracle/figure.h"
+#include "answer.h"
+#include "catalogue.h"
+#include "figure.h"
 
 #include "expected_figures.h"
 
