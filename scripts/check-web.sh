@@ -36,30 +36,8 @@ else
     summary "" || exit 1
 fi
 
-# The texts and figures the checks expect, read from the sources as the Windows check reads them.
-python3 - "$out/texts.json" <<'PYTHON'
-import json, re, sys
-sys.path.insert(0, "scripts/lib")
-import window_text
-names = ["kTitleAtStart", "kWelcome", "kPrompt", "kCaptionStart", "kCaptionRegister",
-         "kCaptionNextPage", "kCaptionExit"]
-texts = {name: window_text.game_text(name) for name in names}
-# The pages whole, to the letter: each one's literals up to the comma that ends it.
-source = open("app/texts.h", encoding="utf-8").read()
-block = source[source.index("kIntroPages[]"):]
-block = block[block.index("{") + 1:block.index("};")]
-page = ""
-for literal, comma in re.findall(r'u"((?:[^"\\]|\\.)*)"\s*(,?)', block):
-    page += literal.replace("\\r", "\r").replace("\\n", "\n")
-    if comma:
-        texts["kIntroPages%d" % (sum(k.startswith("kIntroPages") for k in texts) + 1)] = page
-        page = ""
-def unquoted(literal):
-    return literal.replace('\\"', '"').replace("\\\\", "\\")
-figures = {key: [unquoted(caption), unquoted(reading)]
-           for key, caption, reading in window_text.figures()}
-json.dump({"texts": texts, "figures": figures}, open(sys.argv[1], "w"), ensure_ascii=False)
-PYTHON
+# The texts and figures the checks expect, from the texts.json a native build wrote.
+python3 scripts/lib/web_texts.py "$out/texts.json"
 
 server_pid=""
 cleanup() {

@@ -9,7 +9,6 @@
 #   game_a11y.py exit                  Sair, once the game offers it
 #   game_a11y.py close                 the close box of the window's own frame
 # Needs Debian's python3-gi and gir1.2-atspi-2.0, and the session bus the game's a11y bus is on.
-import re
 import sys
 import time
 import warnings
@@ -125,32 +124,12 @@ def title_label(window):
     return labels[0][0] if labels else ""
 
 
-def cpp_literals(text):
-    """The strings of C++ literals, adjacent ones joined, one for each comma-separated item."""
-    items, current = [], None
-    for match in re.finditer(r'u?8?"((?:[^"\\]|\\.)*)"|([,;}])', text):
-        if match.group(1) is not None:
-            current = (current or "") + match.group(1)
-        elif current is not None:
-            items.append(current)
-            current = None
-            if match.group(2) != ",":
-                break
-    escapes = {"r": "\r", "n": "\n", '"': '"', "\\": "\\"}
-    return [re.sub(r"\\(.)", lambda e: escapes.get(e.group(1), e.group(0)), item)
-            for item in items]
+TEXTS = window_text.load_texts()  # what the build says the window can show (texts.json)
 
 
 def game_text(name):
-    """A text of app/texts.h: kWelcome, or kIntroPages1 for the first page."""
-    source = (window_text.ROOT / "app" / "texts.h").read_text(encoding="utf-8")
-    match = re.match(r"(\w+?)(\d*)$", name)
-    literals = cpp_literals(source[re.search(r"\b%s\b[^=]*=" % match.group(1), source).end():])
-    return literals[int(match.group(2) or 1) - 1].replace("&", "")
-
-
-def unescaped(text):
-    return text.replace("\\r", "\r").replace("\\n", "\n")
+    """One of the window's texts: kWelcome, or kIntroPages1 for the first page."""
+    return window_text.game_text(TEXTS, name)
 
 
 def same_text(a, b):
@@ -251,8 +230,7 @@ def command_play():
             return
         if mark < MARKS and not wait_for(lambda: button(window, "Registrar"), "Registrar again"):
             return
-    answers = {key: unescaped(caption + "\r\n\r\n" + reading)
-               for key, caption, reading in window_text.figures()}
+    answers = {figure["key"]: figure["answer"] for figure in TEXTS["figures"]}
     key = wait_for(lambda: next((k for k, a in answers.items()
                                  if same_text(a, text_label(window))), None),
                    "an answer after %d marks" % MARKS)
