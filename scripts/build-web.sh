@@ -51,40 +51,11 @@ cache=${VADELUME_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vadelume}
 qt=$cache/qt-${qt_package%%+*}-wasm-$key
 log=$cache/qt-build-${qt_package%%+*}-wasm-$key.log
 
-build_qt() {
-    local work
-    mkdir -p "$cache"
-    work=$(mktemp -d "$cache/qt-build-wasm.XXXXXX")
-    # The half-built tree takes gigabytes: gone also when the build is interrupted.
-    trap 'rm -rf "$work"' EXIT
-    trap 'exit 130' INT TERM
-    : >"$log"
-    echo "Compilando o Qt $qt_package para navegadores em $qt (só desta vez; depois ele é reaproveitado)."
-    echo "Log completo: $log"
-    qt_source "$qt_package" "$work" "$log" "Qt para navegadores"
-    rm -rf "$qt"
-    logged_step "$log" "Qt para navegadores: configurando" \
-        cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
-        -DCMAKE_INSTALL_PREFIX="$qt" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        "${qt_options[@]}" \
-        -DCMAKE_C_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase" \
-        -DCMAKE_CXX_FLAGS="$qt_flags -ffile-prefix-map=$work/src=qtbase"
-    logged_build "$log" "Qt para navegadores: compilando em $(nproc) núcleos" \
-        cmake --build "$work/build" --parallel "$(nproc)"
-    logged_step "$log" "Qt para navegadores: instalando no cache" cmake --install "$work/build"
-    echo "$qt_package" >"$qt/vadelume-complete"
-    printf '\n== %s pronto\n' "$(date +%T)" >>"$log"
-    rm -rf "$work"
-    trap - EXIT INT TERM
-}
-
-if [ "${1:-}" = --qt-cached ]; then
-    [ -f "$qt/vadelume-complete" ] && echo "O Qt para navegadores já está no cache: $qt" && exit 0
-    echo "O Qt para navegadores ainda não está no cache ($qt)."
-    exit 1
+[ "${1:-}" != --qt-cached ] || qt_tell_cached "$qt" "Qt para navegadores"
+if ! qt_cached "$qt"; then
+    qt_build "$qt" "$log" "$qt_package" "Qt para navegadores" \
+        "" "$qt_flags" "${qt_options[@]}"
 fi
-[ -f "$qt/vadelume-complete" ] || build_qt
 echo "Qt para navegadores: $qt"
 export VADELUME_QT_WEB=$qt
 

@@ -5,6 +5,7 @@
 # system's apt sources, and unpacked. Needs scripts/lib/log.sh, dpkg-dev and xz-utils.
 #   qt_source VERSION WORK LOG WHAT    unpacks qt6-base VERSION into WORK/src, its steps headed
 #                                      "WHAT: ..." on screen and in LOG
+#   qt_build, qt_cached, qt_tell_cached   build it into the cache once, and find it there (below)
 
 # A private apt state in the build's folder: Debian's source entries beside the system's binary ones,
 # their lists and apt's own cache. The system's configuration is only read, so no root is needed.
@@ -45,4 +46,51 @@ qt_source() {
     # shellcheck disable=SC2016 # expanded by the inner shell, from its arguments
     logged_step "$log" "$what: desempacotando o código-fonte" \
         bash -c 'cd "$0" && dpkg-source -x qt6-base_*.dsc src' "$work"
+}
+
+# qt_build QT LOG VERSION WHAT TIME FLAGS CMAKE_ARGUMENTS...: Qt VERSION from Debian's source,
+# compiled with FLAGS, configured with CMAKE_ARGUMENTS and installed into the cache folder QT, its
+# steps headed "WHAT: ..." on screen and in LOG; TIME, shown with the compiling, says how long
+# that takes (or is empty). The half-built tree takes gigabytes: it goes also when the build is
+# interrupted.
+qt_build() {
+    local qt=$1 log=$2 version=$3 what=$4 time=$5 flags=$6 work
+    shift 6
+    mkdir -p "$(dirname "$qt")"
+    work=$(mktemp -d "$qt.build.XXXXXX")
+    # shellcheck disable=SC2064 # the folder is known now, and must be removed even after a return
+    trap "rm -rf '$work'" EXIT
+    trap 'exit 130' INT TERM
+    : >"$log"
+    echo "Compilando o $what ($version) em $qt (só desta vez; depois ele é reaproveitado)."
+    echo "Log completo: $log"
+    qt_source "$version" "$work" "$log" "$what"
+    rm -rf "$qt"
+    logged_step "$log" "$what: configurando" \
+        cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev -DCMAKE_INSTALL_PREFIX="$qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" \
+        -DCMAKE_C_FLAGS="$flags -ffile-prefix-map=$work/src=qtbase" \
+        -DCMAKE_CXX_FLAGS="$flags -ffile-prefix-map=$work/src=qtbase"
+    logged_build "$log" "$what: compilando em $(nproc) núcleos$time" \
+        cmake --build "$work/build" --parallel "$(nproc)"
+    logged_step "$log" "$what: instalando no cache" cmake --install "$work/build"
+    echo "$version" >"$qt/vadelume-complete"
+    printf '\n== %s pronto\n' "$(date +%T)" >>"$log"
+    rm -rf "$work"
+    trap - EXIT INT TERM
+}
+
+# qt_cached QT: whether a whole Qt is in the cache folder QT.
+qt_cached() {
+    [ -f "$1/vadelume-complete" ]
+}
+
+# qt_tell_cached QT WHAT: for --qt-cached, says whether it is, and exits 0 when it is.
+qt_tell_cached() {
+    if qt_cached "$1"; then
+        echo "O $2 já está no cache: $1"
+        exit 0
+    fi
+    echo "O $2 ainda não está no cache ($1)."
+    exit 1
 }
