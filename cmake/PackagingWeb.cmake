@@ -8,6 +8,8 @@ target_link_options(Vadelume PRIVATE -sMINIFY_HTML=0)
 find_program(VADELUME_BROTLI brotli REQUIRED)
 find_program(VADELUME_GZIP gzip REQUIRED)
 set(site ${PROJECT_BINARY_DIR}/site)
+# The page's own line: the executable's description keeps its fixed spelling, a page spells right.
+set(page_description "Jogo de adivinhação por oráculo.")
 set(web ${PROJECT_SOURCE_DIR}/web)
 set(site_sources ${web}/index.html.in ${web}/pagina.css ${web}/pagina.js
     ${PROJECT_SOURCE_DIR}/assets/icon-32.png ${PROJECT_SOURCE_DIR}/LICENSE
@@ -17,7 +19,7 @@ add_custom_command(OUTPUT ${site}/index.html
         -DASSETS=${PROJECT_SOURCE_DIR}/assets -DREADME=${VADELUME_PLAYERS_README}
         -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DBROTLI=${VADELUME_BROTLI} -DGZIP=${VADELUME_GZIP}
         -DPROJECT_NAME=${PROJECT_NAME} -DPROJECT_VERSION=${PROJECT_VERSION}
-        "-DPROJECT_DESCRIPTION=${PROJECT_DESCRIPTION}"
+        "-DPAGE_DESCRIPTION=${page_description}"
         -P ${CMAKE_CURRENT_LIST_DIR}/WebSite.cmake
     DEPENDS Vadelume ${site_sources} ${VADELUME_PLAYERS_README}
     VERBATIM)
