@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include "tickherald.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -127,9 +130,13 @@ private:
 
 } // namespace
 
+// Firefox batches timeouts, running each up to about an eighth of its delay late: the draw's tick
+// is woken shortly before each of its timeouts, to keep to its half seconds.
 void adjustNativeWindow(QWidget &window)
 {
     new PageMirror(window);
+    if (auto *tick = window.findChild<QTimer *>(QStringLiteral("TimerCount")))
+        new TickHerald(*tick);
 }
 
 // The page's canvas draws Qt's own rendering of the fonts Qt brings along.
