@@ -58,20 +58,47 @@ async function blankFirstPaint(browser) {
     return at;
 }
 
-// Every timeout of 100 ms or more the page asks for, with when it was asked for and when it
-// ran: the game's timer is the only one that long while a draw waits.
+// Every timeout the page asks for, with when it was asked for, its delay and when it ran, and
+// when a pointer was last released.
 function watchTimeouts() {
     const browserSetTimeout = window.setTimeout.bind(window);
     window.vadelumeTimeouts = [];
     window.setTimeout = function (callback, delay, ...rest) {
-        if (typeof callback !== "function" || !(delay >= 100))
+        if (typeof callback !== "function")
             return browserSetTimeout(callback, delay, ...rest);
-        const entry = {asked: performance.now(), delay, ran: null};
+        const entry = {asked: performance.now(), delay: Number(delay) || 0, ran: null};
         window.vadelumeTimeouts.push(entry);
         return browserSetTimeout(function (...args) {
             entry.ran = performance.now();
             return callback.apply(this, args);
         }, delay, ...rest);
+    };
+    window.addEventListener("pointerup", () => { window.vadelumeReleased = performance.now(); }, true);
+}
+
+// The game's tick among the timeouts the page asked for. Qt asks for one timeout at a time, due
+// when its nearest timer is: as Começar starts the tick, one due 500 ms later, and then the
+// tick's are due on that half-second grid (the others wake the loop ahead of the tick). A tick
+// runs in the last timeout due on its grid point (Qt asks again if woken a little early); its
+// lateness is against the grid.
+function ticksOf(timeouts, released) {
+    const start = timeouts.find(t => t.asked >= released && Math.abs(t.delay - 500) <= 2);
+    if (!start)
+        return {ticks: 0, intervals: [], late: []};
+    const first = start.asked + start.delay;
+    const ranAt = new Map();
+    for (const t of timeouts) {
+        const k = Math.round((t.asked + t.delay - first) / 500);
+        if (t.ran !== null && t.asked >= start.asked && k >= 0 &&
+            Math.abs(t.asked + t.delay - (first + 500 * k)) <= 3)
+            ranAt.set(k, Math.max(ranAt.get(k) ?? -Infinity, t.ran));
+    }
+    const ticks = [...ranAt].sort((a, b) => a[0] - b[0]);
+    const ran = ticks.map(([, at]) => at);
+    return {
+        ticks: ticks.length,
+        intervals: ran.slice(1).map((at, i) => at - ran[i]),
+        late: ticks.map(([k, at]) => at - (first + 500 * k))
     };
 }
 
@@ -91,13 +118,9 @@ async function tick(name) {
         await page.waitForFunction(until => performance.now() > until,
                                    {timeout: (tickSeconds + 30) * 1000, polling: 1000},
                                    from + tickSeconds * 1000);
-        const ran = await page.evaluate(after => window.vadelumeTimeouts
-            .filter(t => t.ran !== null && t.asked >= after && Math.abs(t.delay - 500) <= 500)
-            .map(t => t.ran), from);
-        const intervals = ran.slice(1).map((t, i) => t - ran[i]);
-        // Lateness against the grid of the first tick: the timer keeps to its grid.
-        const late = ran.map((t, i) => t - (ran[0] + 500 * i));
-        return {ticks: ran.length, intervals, late};
+        const {timeouts, released} = await page.evaluate(() =>
+            ({timeouts: window.vadelumeTimeouts, released: window.vadelumeReleased}));
+        return ticksOf(timeouts, released);
     } finally {
         await browser.close();
     }
