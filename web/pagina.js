@@ -27,6 +27,7 @@
     }
 
     const downloadFailed = "Não foi possível baixar o jogo. Verifique a conexão e tente de novo.";
+    const crashed = "O jogo parou por causa de um erro. Recarregue a página para jogar de novo.";
 
     function fail(text, canRetry) {
         document.getElementById("aviso-texto").textContent = text;
@@ -137,13 +138,18 @@
             else
                 fail(downloadFailed, true);
         },
-        showExit: function (crashed) {
-            if (crashed)
-                fail("O jogo parou por causa de um erro. Recarregue a página para jogar de novo.",
-                    true);
+        showExit: function (hasCrashed) {
+            if (hasCrashed)
+                fail(crashed, true);
             else
                 window.vadelumeShows("fim", "");
         }
     });
+    // Qt's loader keeps the module's settings on the page's global `self`, and after a failed
+    // download calls their onAbort before it has set one; by then the page has said what failed.
+    self.moduleConfig.onAbort = function () {
+        if (loader.status !== "Error")
+            fail(crashed, true);
+    };
     loader.loadEmscriptenModule("Vadelume");
 })();

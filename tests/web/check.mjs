@@ -303,6 +303,8 @@ async function message(page, what, words) {
 async function downloadFails(browser) {
     step("the message when the download fails");
     const page = await openPage(browser, {width: 800, height: 600});
+    const errors = [];
+    page.on("pageerror", error => errors.push(error.message));
     await page.setRequestInterception(true);
     page.on("request", request => {
         if (request.url().endsWith(".wasm"))
@@ -312,6 +314,8 @@ async function downloadFails(browser) {
     });
     await page.goto(url);
     await message(page, "the download failed", ["baixar", "conexão"]);
+    check("no error on the page" + (errors.length ? `: ${errors.join("; ")}` : ""),
+          errors.length === 0);
     await shot(page, "8-download-failed");
     await page.close();
 }
@@ -329,20 +333,28 @@ try {
     await browser.close();
 }
 
+// A browser without what the game needs, started for the step alone.
+async function without(what, options, prepare, words, shotName) {
+    step(`the message when ${what} is off`);
+    const lacking = await launch(browserName, options);
+    try {
+        const page = await openPage(lacking, {width: 800, height: 600});
+        await prepare(page);
+        await page.goto(url);
+        await message(page, `${what} is off`, words);
+        await shot(page, shotName);
+    } finally {
+        await lacking.close();
+    }
+}
+
 // Firefox turns WebAssembly off by a preference; Chromium has no such switch any more, so the
 // page there meets a browser without it.
-step("the message when WebAssembly is off");
-const noWasm = browserName === "firefox"
-    ? await launch(browserName, {firefoxPrefs: {"javascript.options.wasm": false}})
-    : await launch(browserName);
-try {
-    const page = await openPage(noWasm, {width: 800, height: 600});
-    if (browserName !== "firefox")
-        await page.evaluateOnNewDocument(() => delete window.WebAssembly);
-    await page.goto(url);
-    await message(page, "WebAssembly is off", ["WebAssembly"]);
-    await shot(page, "9-no-webassembly");
-} finally {
-    await noWasm.close();
-}
+const firefox = browserName === "firefox";
+await without("WebAssembly", firefox ? {firefoxPrefs: {"javascript.options.wasm": false}} : {},
+              page => firefox ? null : page.evaluateOnNewDocument(() => delete window.WebAssembly),
+              ["WebAssembly"], "9-no-webassembly");
+const noWebGL = firefox ? {firefoxPrefs: {"webgl.disabled": true, "webgl.force-enabled": false}}
+                        : {extraArgs: ["--disable-3d-apis"]};
+await without("WebGL", noWebGL, () => null, ["WebGL"], "10-no-webgl");
 process.exit(failures > 0 ? 1 : 0);
