@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -130,11 +132,20 @@ private:
 
 } // namespace
 
-// Firefox batches timeouts, running each up to about an eighth of its delay late: the draw's tick
-// is woken shortly before each of its timeouts, to keep to its half seconds.
 void adjustNativeWindow(QWidget &window)
 {
     new PageMirror(window);
+    // The canvas is the screen: when it changes size (a phone turned, the browser's window
+    // resized), the window is centred on it again, to stay whole in view.
+    if (const QScreen *screen = window.screen())
+        QObject::connect(screen, &QScreen::availableGeometryChanged, &window,
+                         [&window](const QRect &room) {
+                             QRect frame = window.frameGeometry();
+                             frame.moveCenter(room.center());
+                             window.move(frame.topLeft());
+                         });
+    // Firefox batches timeouts, running each up to about an eighth of its delay late: the
+    // draw's tick is woken shortly before each of its timeouts, to keep to its half seconds.
     if (auto *tick = window.findChild<QTimer *>(QStringLiteral("TimerCount")))
         new TickHerald(*tick);
 }

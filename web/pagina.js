@@ -39,11 +39,20 @@
     for (const id of ["recarregar", "de-novo"])
         document.getElementById(id).addEventListener("click", () => location.reload());
 
-    // The same window on every screen, smaller where it would not fit, never larger.
+    // The same window on every screen, smaller where it would not fit, never larger. The scale
+    // is chosen once, and a phone or a tablet may be turned while the game runs: there the
+    // window fits both ways round (the page's two lines keep their height when turned). Qt
+    // draws the window's contents whole only with at least one screen pixel to each of its
+    // own, so the window is never smaller than that.
     function scaleToFit() {
-        const width = stage.clientWidth - 2 * margin;
-        const height = stage.clientHeight - 2 * margin;
-        return Math.min(1, width / frameWidth, height / frameHeight);
+        const fit = (width, height) =>
+            Math.min((width - 2 * margin) / frameWidth, (height - 2 * margin) / frameHeight);
+        let scale = fit(stage.clientWidth, stage.clientHeight);
+        if (window.matchMedia("(pointer: coarse)").matches) {
+            const lines = window.innerHeight - stage.clientHeight;
+            scale = Math.min(scale, fit(window.innerHeight, window.innerWidth - lines));
+        }
+        return Math.min(1, Math.max(scale, 1 / (window.devicePixelRatio || 1)));
     }
 
     // The download counted as the loader reads it: the browser hands over the bytes as they

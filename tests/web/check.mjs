@@ -286,6 +286,29 @@ async function phone(browser, width, height, name) {
     const promptPath = await shot(page, `7-phone-${name}-prompt`);
     if (!reads(promptPath, clip, ["kPrompt", "kCaptionRegister", "kCaptionExit"]))
         failures++;
+
+    // Turned while the draw waits: the window keeps its scale and is centred again, whole.
+    await page.setViewport({width: height, height: width, deviceScaleFactor: ratio, isMobile: true,
+                            hasTouch: true});
+    // Qt sizes the canvas' pixels to the new screen as it takes it in (to a pixel or two: it
+    // rounds through its scale).
+    await page.waitForFunction(() => {
+        const canvas = document.getElementById("tela");
+        return canvas && Math.abs(canvas.width - canvas.clientWidth * devicePixelRatio) <= 2 &&
+            Math.abs(canvas.height - canvas.clientHeight * devicePixelRatio) <= 2;
+    }, {timeout: 10000, polling: "raf"});
+    await page.evaluate(() => new Promise(done => requestAnimationFrame(() =>
+        requestAnimationFrame(done))));
+    const turned = await windowPlace(page);
+    const t = turned.frame;
+    check(`turned, the whole window is in view (${Math.round(t.width)}x${Math.round(t.height)} ` +
+          `at ${Math.round(t.x)},${Math.round(t.y)})`, t.x >= 0 && t.y >= 0 &&
+          t.x + t.width <= height && t.y + t.height <= width && turned.scale === place.scale);
+    const turnedPath = await shot(page, `7-phone-${name}-turned`);
+    const turnedClip = {x: turned.client.x * ratio, y: turned.client.y * ratio,
+                        width: turned.client.width * ratio, height: turned.client.height * ratio};
+    if (!reads(turnedPath, turnedClip, ["kPrompt", "kCaptionRegister", "kCaptionExit"]))
+        failures++;
     await page.close();
 }
 
@@ -320,14 +343,26 @@ async function downloadFails(browser) {
     await page.close();
 }
 
+// Chromium takes a phone's touch screen from the viewport; Firefox, as its responsive design
+// mode does, from preferences: a coarse pointer, and touch points.
+const firefox = browserName === "firefox";
+const touchPrefs = {"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1,
+                    "dom.maxtouchpoints.testing.value": 5};
+
 const browser = await launch(browserName);
 try {
     await welcomeAndPages(browser);
     await closeBox(browser);
     await allFigures(browser);
     await keyboard(browser);
-    await phone(browser, 360, 640, "upright");
-    await phone(browser, 640, 360, "sideways");
+    const touch = firefox ? await launch(browserName, {firefoxPrefs: touchPrefs}) : browser;
+    try {
+        await phone(touch, 360, 640, "upright");
+        await phone(touch, 640, 360, "sideways");
+    } finally {
+        if (touch !== browser)
+            await touch.close();
+    }
     await downloadFails(browser);
 } finally {
     await browser.close();
@@ -350,7 +385,6 @@ async function without(what, options, prepare, words, shotName) {
 
 // Firefox turns WebAssembly off by a preference; Chromium has no such switch any more, so the
 // page there meets a browser without it.
-const firefox = browserName === "firefox";
 await without("WebAssembly", firefox ? {firefoxPrefs: {"javascript.options.wasm": false}} : {},
               page => firefox ? null : page.evaluateOnNewDocument(() => delete window.WebAssembly),
               ["WebAssembly"], "9-no-webassembly");
