@@ -242,7 +242,7 @@ async function keyboard(browser) {
 
 // OCR of the window as the screenshot shows it, judged word by word against the game's texts
 // (scripts/lib/window_text.py).
-function reads(path, clip, names) {
+function reads(path, clip, names, {quiet = false} = {}) {
     const cropped = path.replace(/\.png$/, "-window.png");
     execFileSync("convert", [path, "-crop", `${Math.floor(clip.width)}x${Math.floor(clip.height)}+` +
         `${Math.ceil(clip.x)}+${Math.ceil(clip.y)}`, "+repage", "-resize", "200%", cropped]);
@@ -253,7 +253,8 @@ function reads(path, clip, names) {
                                  {input: read}).toString().trimEnd());
         return true;
     } catch (error) {
-        console.log(error.stdout.toString().trimEnd());
+        if (!quiet)
+            console.log(error.stdout.toString().trimEnd());
         return false;
     }
 }
@@ -297,17 +298,25 @@ async function phone(browser, width, height, name) {
         return canvas && Math.abs(canvas.width - canvas.clientWidth * devicePixelRatio) <= 2 &&
             Math.abs(canvas.height - canvas.clientHeight * devicePixelRatio) <= 2;
     }, {timeout: 10000, polling: "raf"});
-    await page.evaluate(() => new Promise(done => requestAnimationFrame(() =>
-        requestAnimationFrame(done))));
     const turned = await windowPlace(page);
     const t = turned.frame;
     check(`turned, the whole window is in view (${Math.round(t.width)}x${Math.round(t.height)} ` +
           `at ${Math.round(t.x)},${Math.round(t.y)})`, t.x >= 0 && t.y >= 0 &&
           t.x + t.width <= height && t.y + t.height <= width && turned.scale === place.scale);
-    const turnedPath = await shot(page, `7-phone-${name}-turned`);
+    // Qt then centres the window and draws it again, in the frames that follow: read until the
+    // window's texts show where it belongs, a few frames at a time.
     const turnedClip = {x: turned.client.x * ratio, y: turned.client.y * ratio,
                         width: turned.client.width * ratio, height: turned.client.height * ratio};
-    if (!reads(turnedPath, turnedClip, ["kPrompt", "kCaptionRegister", "kCaptionExit"]))
+    const attempts = 5;
+    let turnedReads = false;
+    for (let attempt = 1; attempt <= attempts && !turnedReads; attempt++) {
+        await page.evaluate(() => new Promise(done => requestAnimationFrame(() =>
+            requestAnimationFrame(done))));
+        const turnedPath = await shot(page, `7-phone-${name}-turned`);
+        turnedReads = reads(turnedPath, turnedClip, ["kPrompt", "kCaptionRegister", "kCaptionExit"],
+                            {quiet: attempt < attempts});
+    }
+    if (!turnedReads)
         failures++;
     await page.close();
 }
