@@ -4,9 +4,10 @@
 # headless, driven by puppeteer-core (Firefox through WebDriver BiDi), the site served on
 # 127.0.0.1 precompressed: the welcome, the three pages, Sair and the end state; all sixteen
 # figures by clicks aimed at the middle of each half second, each click's lateness measured; the
-# keyboard; a phone's touch screen upright and sideways, its texts read by OCR; the messages when
-# the download fails and when WebAssembly is off. Screenshots of each step stay in
-# build-web/check/. Each step says what it checked; any failure fails the script.
+# keyboard; a phone's touch screen upright and sideways, then turned with the game open, its
+# texts read by OCR; the messages when the download fails (with no error on the page) and when
+# WebAssembly or WebGL is off. Screenshots of each step stay in build-web/check/. Each step says
+# what it checked; any failure fails the script.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 source scripts/packages.sh
