@@ -8,8 +8,6 @@
 #include "textfit.h"
 #include "twips.h"
 
-#include "answer.h"
-#include "catalogue.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -35,15 +33,12 @@ constexpr qreal kTitlePointSize = 13.5;
 // Only as a last resort: some fonts, at some DPIs, need less than 7 points to show every text.
 constexpr qreal kSmallestTextPointSize = 6.0;
 
-// Every text that labTexto can be asked to show; the window's font must fit them all.
-QStringList textsShownInTextLabel()
+QStringList qtexts(const auto &texts)
 {
-    QStringList shown{qtext(texts::kWelcome), qtext(texts::kPrompt)};
-    for (std::string_view page : texts::kIntroPages)
-        shown.append(qtext(page));
-    for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
-        shown.append(qtext(oracle::ComposeAnswer(entry.key, entry.key)));
-    return shown;
+    QStringList list;
+    for (std::string_view text : texts)
+        list.append(qtext(text));
+    return list;
 }
 
 QRect pixelsOf(const layout::Place &place, const QWidget &window)
@@ -130,7 +125,7 @@ QRect frmMain::placeOf(const game::layout::Place &place) const
 void frmMain::chooseFonts()
 {
     setFont(textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
-                                    textsShownInTextLabel(), kSmallestTextPointSize));
+                                    qtexts(game::everyText()), kSmallestTextPointSize));
 
     // Where the title's own font is missing, the window's font stands in for it: a second
     // family would cost another font file and another fallback search at start-up.
@@ -140,14 +135,15 @@ void frmMain::chooseFonts()
         title.setFamily(kTitleFamily.toString());
     title.setPointSizeF(kTitlePointSize);
     title.setWeight(QFont::Normal);
-    const QStringList titles{qtext(texts::kTitleAtStart), qtext(texts::kTitleAnswer)};
+    const QStringList titles = qtexts(game::everyTitle());
     // In the text's family, the title's likely size is the text's, scaled by how much wider the
     // box is than the wider title at the text's size: measured with the font already loaded.
     qreal likely = 0;
     if (!ownFamily) {
         const QFontMetricsF metrics(font(), this);
-        const qreal widest =
-            std::max(metrics.horizontalAdvance(titles[0]), metrics.horizontalAdvance(titles[1]));
+        qreal widest = 0;
+        for (const QString &shown : titles)
+            widest = std::max(widest, metrics.horizontalAdvance(shown));
         likely = font().pointSizeF() * labTítulo->width() / widest;
     }
     labTítulo->setFont(textfit::largestFitting(title, this, labTítulo->size(),
