@@ -69,11 +69,15 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
             {type, context.category != nullptr, context.category ? context.category : "", text});
         return;
     }
-    writeLine(qtext(lacksDisplay() ? game::texts::kNoGraphicalSession
-                                   : game::texts::kGraphicsLibraryFailed));
+    const bool noDisplay = lacksDisplay();
+    writeLine(
+        qtext(noDisplay ? game::texts::kNoGraphicalSession : game::texts::kGraphicsLibraryFailed));
     for (const HeldMessage &message : held)
         writeLine(qFormatLogMessage(message.type, message.context(), message.text));
-    writeLine(qFormatLogMessage(type, context, text));
+    // Without a display, the messages above hold Qt's reason; its last word blames its plugins
+    // and advises reinstalling the game, which would not help.
+    if (!noDisplay)
+        writeLine(qFormatLogMessage(type, context, text));
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }

@@ -94,10 +94,17 @@ void tst_Startup::saysWhyTheWindowCannotOpen()
     QVERIFY2(!others.contains(QStringLiteral("Vadelume:")), qPrintable(game.error));
     QVERIFY2(QStringList(lines.mid(own)).join(u'\n').contains(qtNames), qPrintable(game.error));
 
-    // Apart from its own line, the game prints just what Qt alone prints.
+    // Apart from its own line, the game prints what Qt alone prints; with no session, Qt's
+    // reason without its last word, which says to reinstall the game.
     const Run alone = run(QStringLiteral(QT_ALONE_EXECUTABLE), env);
     QCOMPARE(alone.exitStatus, QProcess::CrashExit); // Qt aborts
-    QCOMPARE(others, alone.error);
+    if (firstLine == noSession) {
+        QVERIFY2(alone.error.startsWith(others), qPrintable(others));
+        QVERIFY2(alone.error.contains(u"Reinstalling"), qPrintable(alone.error));
+        QVERIFY2(!others.contains(u"Reinstalling"), qPrintable(others));
+    } else {
+        QCOMPARE(others, alone.error);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)
