@@ -11,7 +11,8 @@
 class GraphicalSessionCheck
 {
 public:
-    GraphicalSessionCheck();
+    // argc and argv as QApplication gets them: a -platform there is the one Qt tries.
+    GraphicalSessionCheck(int argc, char **argv);
     ~GraphicalSessionCheck();
     GraphicalSessionCheck(const GraphicalSessionCheck &) = delete;
     GraphicalSessionCheck &operator=(const GraphicalSessionCheck &) = delete;
