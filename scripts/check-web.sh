@@ -57,6 +57,15 @@ headers=$(curl -sfI -H 'Accept-Encoding: br, gzip' "${url}Vadelume.wasm")
 check "sends the .wasm brotli-compressed, as application/wasm" \
     grep -qiz 'content-encoding: br.*content-type: application/wasm\|content-type: application/wasm.*content-encoding: br' <<<"$headers"
 
+step "The README's download sizes are this build's"
+# A file's size as the README writes it: megabytes (10^6 bytes) with one decimal, a comma.
+size_in_mb() { LC_ALL=C awk -v bytes="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB", bytes / 1e6 }' | tr . ,; }
+readme_line=$(tr -s ' \n' '  ' <README.md)
+for file in Vadelume.wasm Vadelume.wasm.br Vadelume.wasm.gz; do
+    size=$(size_in_mb "$build/site/$file")
+    check "$file: $size" grep -qF "\`$file\` ($size)" <<<"$readme_line"
+done
+
 # Firefox draws WebGL only on a display: both browsers run in a private X session.
 x_start 1024x768 || fail "Xvfb did not start (see $log)"
 for browser in chromium firefox; do

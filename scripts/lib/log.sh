@@ -31,10 +31,10 @@ log_failed() {
 # ends, so a long last step would leave the screen still: when the build falls silent for
 # LOG_QUIET_SECONDS (10) with a tenth or less of it left, a line says what it is doing.
 logged_progress() {
-    local log=$1 line part= shown=-10 count=0 total=0 percent=0 told=0 status
+    local log=$1 line part='' shown=-10 count=0 total=0 percent=0 told=0 status
     while :; do
         if IFS= read -r -t "${LOG_QUIET_SECONDS:-10}" line; then
-            line=$part$line part=
+            line=$part$line part=""
         else
             status=$?
             if [ $status -le 128 ]; then # the end, maybe after a line without its newline
@@ -42,7 +42,7 @@ logged_progress() {
                 break
             fi
             part+=$line # read keeps what came before the silence
-            if [ $told = 0 ] && [ $count -lt $total ] && [ $((10 * (total - count))) -le "$total" ]; then
+            if [ $told = 0 ] && [ "$count" -lt "$total" ] && [ $((10 * (total - count))) -le "$total" ]; then
                 told=1
                 echo "  [$count/$total] $percent%, últimos passos: ligando o programa, o que pode levar alguns minutos"
             fi
