@@ -23,7 +23,7 @@ logged_build "$log" "Compilando o jogo em build/ (log: $log)" cmake --workflow -
 
 work=$(mktemp -d)
 trap 'x_teardown; rm -rf "$work"' EXIT
-log_begin "$log" "Abrindo o jogo num X só para a foto"
+log_begin "$log" "Abrindo o jogo num servidor X à parte, só para a captura"
 x_start 800x600 || log_failed "$log"
 x_manager openbox || log_failed "$log"
 build/app/Vadelume >>"$log" 2>&1 &
@@ -54,4 +54,4 @@ xdotool key --window "$window" --delay 20 alt+c alt+r alt+r alt+r alt+r alt+r al
 wait_until 20 answered || log_failed "$log"
 # No dates in the file, so that the same window makes the same bytes.
 convert "$work/now.png" -strip "$out" 2>>"$log" || log_failed "$log"
-echo "Foto pronta: $out"
+echo "Captura de tela pronta: $out"

@@ -103,28 +103,28 @@ def parse(arguments):
             value = argument.partition("=")[2] if "=" in argument else \
                 (arguments.pop(0) if arguments else "")
             if not value.isdigit() or int(value) > 65535:
-                usage_error(f"--port pede um número de 0 a 65535, não \"{value}\".")
+                usage_error(f"--port precisa de um número de 0 a 65535, e não \"{value}\".")
             port = int(value)
         elif argument.startswith("-") and argument != "-":
-            usage_error(f"não conheço a opção {argument}.")
+            usage_error(f"opção desconhecida: {argument}")
         else:
             folders.append(argument)
     if len(folders) > 1:
-        usage_error("dê uma pasta só.")
+        usage_error("indique uma pasta só.")
     return (folders or ["build-web/site"])[0], port, plain
 
 
 def main():
     folder, port, plain = parse(sys.argv[1:])
     if not os.path.isfile(os.path.join(folder, "index.html")):
-        sys.exit(f"Não achei o jogo em {folder}/: rode antes bash scripts/build-web.sh")
+        sys.exit(f"O jogo não está em {folder}/: gere-o antes com bash scripts/build-web.sh")
     Handler.plain = plain
     handler = functools.partial(Handler, directory=folder)
     try:
         server = Server(("127.0.0.1", port), handler)
     except OSError as error:
         reason = PORT_ERRORS.get(error.errno, f"erro {errno.errorcode.get(error.errno, error.errno)}")
-        sys.exit(f"Não consegui usar a porta {port}: {reason}. Escolha outra com --port.")
+        sys.exit(f"Não foi possível usar a porta {port}: {reason}. Escolha outra com --port.")
     print(f"Abra http://127.0.0.1:{server.server_port}/ no navegador "
           "(Ctrl+C encerra o servidor).", flush=True)
     try:

@@ -46,8 +46,8 @@ logged_progress() {
             if [ $told = 0 ] && [ "$count" -lt "$total" ] &&
                 [ $((10 * (total - count))) -le "$total" ]; then
                 told=1
-                echo "  [$count/$total] $percent%: faltam os últimos passos, como a ligação do" \
-                    "programa, que podem levar alguns minutos"
+                echo "  [$count/$total] $percent%: faltam os últimos passos, como a montagem final" \
+                    "do programa, que podem levar alguns minutos"
             fi
             continue
         fi
@@ -75,7 +75,7 @@ logged_apt_progress() {
         [ "$phase" = "$last" ] || last=$phase shown=0
         if [ "$percent" -ge $((shown + 10)) ]; then
             shown=$percent
-            if [ "$phase" = dl ]; then echo "    baixados $percent%"; else echo "    instalados $percent%"; fi
+            if [ "$phase" = dl ]; then echo "    baixando: $percent%"; else echo "    instalando: $percent%"; fi
         fi
     done
 }

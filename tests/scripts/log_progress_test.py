@@ -74,8 +74,8 @@ class LoggedProgress(unittest.TestCase):
         # A line cut by the silence is whole in the log.
         progress.steps(1, 24, 26)
         progress.write("[25/26] Linking CXX exec")
-        told = ("  [24/26] 92%: faltam os últimos passos, como a ligação do programa, que podem "
-                "levar alguns minutos")
+        told = ("  [24/26] 92%: faltam os últimos passos, como a montagem final do programa, que "
+                "podem levar alguns minutos")
         while (line := progress.next_line()) != told:
             self.assertRegex(line, r"^  \[\d+/26\] \d+%$")
         progress.write("utable app/Vadelume.js\n[26/26] Generating site\n")
