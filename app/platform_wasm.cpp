@@ -119,7 +119,9 @@ private:
     {
         const auto *label = qobject_cast<const QLabel *>(entry.widget);
         const auto *button = qobject_cast<const QAbstractButton *>(entry.widget);
-        const QString text = label ? label->text() : button ? spokenCaption(button->text()) : QString();
+        const QString text = label    ? label->text()
+                             : button ? spokenCaption(button->text())
+                                      : QString();
         if (text == entry.last)
             return;
         entry.last = text;
@@ -154,6 +156,9 @@ void adjustNativeWindow(QWidget &window)
 void prepareFont(QWidget &) {}
 
 // A page always has its window system: no display server to look for.
+// The page reads the captions itself.
+void beforeFocusedCaptionChanges(QWidget &) {}
+
 QByteArrayList defaultDisplayPlatforms()
 {
     return {};

@@ -51,6 +51,9 @@ void prepareFont(QWidget &window)
 }
 
 // Windows draws its windows itself: no display server to miss.
+// UI Automation passes on name changes of combo boxes only.
+void beforeFocusedCaptionChanges(QWidget &) {}
+
 QByteArrayList defaultDisplayPlatforms()
 {
     return {};
