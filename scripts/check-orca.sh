@@ -93,8 +93,9 @@ mark=$(speech count "$orca_log")
 "$game" >>"$x_log" 2>&1 &
 game_pid=$!
 x_pids+=("$game_pid")
-check "each step spoken as it must be" speech play "$orca_log" "$mark"
-if wait_until 10 x_gone "$game_pid"; then
+if ! speech play "$orca_log" "$mark"; then
+    fail "each step spoken as it must be"
+elif wait_until 10 x_gone "$game_pid"; then
     wait "$game_pid"
     status=$?
     check "Sair ends the game with status $status" test "$status" -eq 0

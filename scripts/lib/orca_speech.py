@@ -75,7 +75,10 @@ def read_log(path):
             entry += "\n" + lines[i]
             i += 1
         spoken = SPOKEN.match(entry)
-        text = plain(spoken.group(1)) if spoken else plain(entry[len("SPEECH OUTPUT: '"):])
+        if spoken:
+            text = plain(spoken.group(1))
+        else:  # logged without a voice
+            text = plain(entry[len("SPEECH OUTPUT: '"):].rstrip().removesuffix("'"))
         if text:
             utterances.append(text)
     return utterances, languages, bad
