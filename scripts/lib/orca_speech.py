@@ -27,7 +27,7 @@ ENGLISH = ("push button", "frame", "notification", "space", "left shift", "fille
            "screen reader on")
 
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ")
-SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$", re.S)
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)' ?\[?\{[^{}]*\}\]?\s*$", re.S)  # the voice, or a list of voices
 LANGUAGE = re.compile(r"ORCA rate [^\n]*, language (\S+),")
 
 failures = 0
@@ -130,6 +130,8 @@ class Game:
         for mark in range(1, MARKS):
             yield ("mark %d, which changes nothing" % mark, "space", ["espaço"])
         yield ("mark %d: the answer, Registrar now Começar" % MARKS, "space", self.answer)
+        yield ("review, the current line", "KP_Up", [plain(n["kTitleAnswer"])])
+        yield ("review, the next line", "KP_Prior", self.reviewed)
         yield ("Tab to Sair", "Tab", [button(c("kCaptionExit"))])
 
     def answer(self, spoken):
@@ -140,6 +142,14 @@ class Game:
                 return key_, [expected]
         return None, [said(self.named["kTitleAnswer"], "(uma das respostas)",
                            self.caption("kCaptionStart"))]
+
+
+    def reviewed(self, spoken):
+        for key_, answer in self.answers.items():
+            expected = plain("%s %s" % (self.named["kLogoName"], answer))
+            if expected in spoken:
+                return key_, [expected]
+        return None, [plain("%s (uma das respostas)" % self.named["kLogoName"])]
 
 
 def expected_of(game, expected, spoken):

@@ -25,6 +25,7 @@ Sair'{'established': False}
 KEYBOARD_EVENT:  type=ATSPI_KEY_PRESSED_EVENT
                  event_string=(space)
 01:35:02.480000 - SPEECH OUTPUT: 'espaço ' {'established': False}
+01:35:02.480500 - SPEECH OUTPUT: 'Começar Avançar >'[{'established': False}]
 01:35:02.481000 - SPEECH OUTPUT: ''
 01:35:02.482000 - SPEECH DISPATCHER: Speaking '<speak>space</speak>' 
                   ORCA rate 5.0, pitch 5.0, volume 5.0, language en, punctuation: MOST 
@@ -44,7 +45,8 @@ class ReadLog(unittest.TestCase):
     def test_utterances_voices_and_bad_content(self):
         utterances, languages, bad = orca_speech.read_log(self.path)
         self.assertEqual(utterances, ["Leitor de tela ativado",
-                                      "notificação A palavra Geomancia Sair", "espaço"])
+                                      "notificação A palavra Geomancia Sair", "espaço",
+                                      "Começar Avançar >"])
         self.assertEqual(languages, ["pt", "en"])
         self.assertEqual(len(bad), 1)
 
