@@ -14,7 +14,7 @@
 
 namespace {
 
-// What Orca presents whenever it is shown, wherever the focus is; Qt's widgets offer no such role.
+// What screen readers speak wherever the focus is; Qt's widgets offer no such role.
 class Notice : public QWidget
 {
     Q_OBJECT
@@ -23,7 +23,8 @@ public:
     using QWidget::QWidget;
 };
 
-// The game's window is a frame to a screen reader; a plain widget would be a nameless filler.
+// The notification, and the window: Qt makes a window of plain widgets a filler, which Orca
+// announces with no role, and tells no screen reader when it becomes active.
 QAccessibleInterface *accessibleOf(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -31,7 +32,10 @@ QAccessibleInterface *accessibleOf(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String(Notice::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
-    if (className == QLatin1String("frmMain"))
+    // Asked first with the most derived class: a window that is a plain widget's subclass.
+    const QMetaObject *type = object->metaObject();
+    if (widget->isWindow() && className == QLatin1String(type->className()) &&
+        type->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
@@ -54,8 +58,8 @@ Announcer::Announcer(game::Game &game, QWidget &window, QWidget &first, QWidget 
     , m_listening(m_game.listen([this](game::Outputs changed) { announce(changed); }))
 {
     m_notice->setObjectName(QStringLiteral("announcement"));
-    // Shown to screen readers only, by the announcer's own events: Qt would otherwise show it
-    // with the window, before it says anything.
+    // Shown to screen readers only, when it has something to say: Qt would otherwise show it
+    // with the window, empty.
     m_notice->hide();
     window.installEventFilter(this);
 }
@@ -94,8 +98,7 @@ void Announcer::announce(game::Outputs changed)
     if (said.isEmpty())
         return;
     m_notice->setAccessibleName(said.join(QStringLiteral("\r\n")));
-    QAccessibleEvent shown(m_notice, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    platform::announce(*m_notice);
 }
 
 #include "announcer.moc"

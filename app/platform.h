@@ -30,6 +30,9 @@ QMargins addOwnFrame(QWidget &window);
 // fitting then measures the glyphs that are drawn.
 void prepareFont(QWidget &window);
 
+// Has screen readers speak the notification's accessible name now, wherever the focus is.
+void announce(QWidget &notice);
+
 // Called on the button with the focus just before its caption changes, which the announcement
 // then says. Qt 6.4's AT-SPI bridge sends a name change without the new name, which Orca cannot
 // speak and logs as bad content; there the button is given a new accessible object, of which

@@ -156,7 +156,9 @@ void adjustNativeWindow(QWidget &window)
 void prepareFont(QWidget &) {}
 
 // A page always has its window system: no display server to look for.
-// The page reads the captions itself.
+// The page reads the texts and the captions itself.
+void announce(QWidget &) {}
+
 void beforeFocusedCaptionChanges(QWidget &) {}
 
 QByteArrayList defaultDisplayPlatforms()

@@ -109,6 +109,13 @@ void adjustNativeWindow(QWidget &window)
     xcb_flush(connection);
 }
 
+// Orca presents a notification whenever it is shown.
+void announce(QWidget &notice)
+{
+    QAccessibleEvent shown(&notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 void beforeFocusedCaptionChanges(QWidget &button)
 {
     if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&button))

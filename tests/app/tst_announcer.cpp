@@ -34,7 +34,8 @@ void listen(QAccessibleEvent *event)
     if (!accessible)
         return;
     switch (event->type()) {
-    case QAccessible::ObjectShow:
+    case QAccessible::ObjectShow:   // to AT-SPI
+    case QAccessible::ValueChanged: // to UI Automation
         if (accessible->role() == QAccessible::Notification)
             heard.announced.append(accessible->text(QAccessible::Name));
         break;
