@@ -119,9 +119,7 @@ private:
     {
         const auto *label = qobject_cast<const QLabel *>(entry.widget);
         const auto *button = qobject_cast<const QAbstractButton *>(entry.widget);
-        const QString text = label    ? label->text()
-                             : button ? spokenCaption(button->text())
-                                      : QString();
+        const QString text = label ? label->text() : button ? spokenCaption(button->text()) : QString();
         if (text == entry.last)
             return;
         entry.last = text;

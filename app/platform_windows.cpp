@@ -51,7 +51,6 @@ void prepareFont(QWidget &window)
     window.setFont(font);
 }
 
-// Windows draws its windows itself: no display server to miss.
 // Qt's UI Automation passes on no object being shown, but raises a value change that carries a
 // text as a notification event (Windows 10 1709 on), which the screen readers speak.
 void announce(QWidget &notice)
@@ -63,6 +62,7 @@ void announce(QWidget &notice)
 // UI Automation passes on name changes of combo boxes only.
 void beforeFocusedCaptionChanges(QWidget &) {}
 
+// Windows draws its windows itself: no display server to miss.
 QByteArrayList defaultDisplayPlatforms()
 {
     return {};

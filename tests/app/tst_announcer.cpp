@@ -13,13 +13,9 @@
 
 namespace {
 
-const QString kWelcome = QStringLiteral(
-    "Antes de começar o jogo existe algumas informações que você deve ter. Clique em Avançar para "
-    "vê-las juntamente com as intruções do jogo.\r\n\r\nCaso deseje ir direto ao jogo clique em "
-    "Começar.\r\n\r\nResumo das instruções: faça uma pergunta mentalmente, clique em começar e "
-    "pensando nela clique no botão registrar várias vezes quando achar que deve.");
-const QString kPrompt = QStringLiteral("Concentre-se na sua pergunta e expontaneamente aperte "
-                                       "várias vezes o botão Registrar.");
+// The words are the model's, which its own tests hold to the reference copy.
+const QString kWelcome = qtext(game::texts::kWelcome);
+const QString kPrompt = qtext(game::texts::kPrompt);
 
 struct Heard {
     QStringList announced;          // the notification's name each time it was shown
@@ -77,7 +73,7 @@ private slots:
     void announcesEachChangeOnce_data();
     void announcesEachChangeOnce();
     void focusedObjectIsNeverRenamed();
-    void windowIsAFrameAndButtonsAreShortlyDescribed();
+    void windowHasItsRoleAndButtonsNoText();
 };
 
 void tst_Announcer::init()
@@ -165,7 +161,7 @@ void tst_Announcer::focusedObjectIsNeverRenamed()
     QCOMPARE(w.sys()->text(), QStringLiteral("&Sair"));
 }
 
-void tst_Announcer::windowIsAFrameAndButtonsAreShortlyDescribed()
+void tst_Announcer::windowHasItsRoleAndButtonsNoText()
 {
     Window w;
     auto accessible = [](QObject *object) {
