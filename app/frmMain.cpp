@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
+#include "announcer.h"
 #include "commandbutton.h"
 #include "pictures.h"
 #include "platform.h"
@@ -61,6 +62,8 @@ frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
     showPictures();
     platform::prepareFont(*this);
     chooseFonts();
+    // Before the window listens, so that it readies the focused button for a new caption.
+    m_announcer = std::make_unique<Announcer>(m_game, *this, *cmdRegistrar, *cmdSys);
     m_game.listen([this](game::Outputs changed) { showChanges(changed); });
     Form_Load();
     centreOnScreen();
@@ -170,18 +173,12 @@ void frmMain::Form_Load()
     showChanges(game::kText);
 }
 
-// The buttons are described by the text they bring up: screen readers announce a change of the
-// focused control's description, while a change in a label out of focus goes unspoken.
 void frmMain::showChanges(game::Outputs changed)
 {
     if (changed & game::kTitle)
         labTítulo->setText(qtext(m_game.title()));
-    if (changed & game::kText) {
-        const QString text = qtext(m_game.text());
-        labTexto->setText(text);
-        cmdRegistrar->setAccessibleDescription(text);
-        cmdSys->setAccessibleDescription(text);
-    }
+    if (changed & game::kText)
+        labTexto->setText(qtext(m_game.text()));
     if (changed & game::kFirstCaption)
         cmdRegistrar->setText(qtext(m_game.firstCaption()));
     if (changed & game::kSecondCaption)

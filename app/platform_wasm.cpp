@@ -154,6 +154,11 @@ void adjustNativeWindow(QWidget &window)
 void prepareFont(QWidget &) {}
 
 // A page always has its window system: no display server to look for.
+// The page reads the texts and the captions itself.
+void announce(QWidget &) {}
+
+void beforeFocusedCaptionChanges(QWidget &) {}
+
 QByteArrayList defaultDisplayPlatforms()
 {
     return {};

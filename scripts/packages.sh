@@ -34,6 +34,11 @@ wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemag
 # Python bindings, and imagemagick and tesseract to read the screen.
 wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
     at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick tesseract-ocr tesseract-ocr-por)
+# The screen reader's check: Orca, speech-dispatcher with espeak-ng speaking through libao's null
+# output (no sound card), the accessibility bus, an X session and its keys, and the locales'
+# sources for Portuguese where the system has no such locale.
+orca_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+    libao4 espeak-ng at-spi2-core dbus xvfb openbox xdotool x11-utils locales python3)
 # The browser's build: Debian's emscripten (with its node), the sources of Qt (through apt-get
 # source), and brotli, gzip and zip for the site and its release.
 web_packages=(emscripten nodejs dpkg-dev xz-utils brotli gzip zip)
