@@ -116,7 +116,7 @@ check_under() {
 
     # The close box, as the manager delivers it: a delete request to the window.
     wmctrl -i -c "$window"
-    if ! wait_until 10 x_gone "$game_pid"; then
+    if ! wait_until 10 gone "$game_pid"; then
         fail "the close box did not end the game"
         kill "$game_pid"
     fi

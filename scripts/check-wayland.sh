@@ -22,7 +22,9 @@ shots=$(mktemp -d -t vadelume-wayland.XXXXXX)
 echo "Log of the compositors and the game: $log"
 echo "Screenshots: $shots"
 
-socket=vadelume-wayland
+# VADELUME_WAYLAND_SOCKET names the compositors' socket (default vadelume-wayland), for a caller
+# that runs several sessions in one runtime folder.
+socket=${VADELUME_WAYLAND_SOCKET:-vadelume-wayland}
 pids=()
 dir=""
 # Ends each process started, newest first, and waits until it is gone.
@@ -40,11 +42,6 @@ teardown() {
     dir=""
 }
 trap teardown EXIT
-gone() {
-    local state
-    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 0
-    [ "${state%% *}" = Z ]
-}
 # Debian's own Python, which has the AT-SPI bindings.
 a11y() { /usr/bin/python3 scripts/lib/game_a11y.py "$@"; }
 on_bus() {

@@ -179,7 +179,6 @@ reads() {
 keep_screenshot() { cp "$work/window.png" "$build/wine-$1.png"; }
 
 game_pid=""
-gone() { ! kill -0 "$1" 2>/dev/null; }
 not() { ! "$@"; }
 # Windows are found by their titles as UTF-8, which Wine writes whatever the locale.
 game_window() {

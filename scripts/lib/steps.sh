@@ -3,7 +3,7 @@
 # Sourced by the checks: each step says what it checked, a failure is counted and the run goes
 # on, and the summary fails the script when anything failed.
 #   step TITLE; ok WHAT; fail WHAT; note WHAT; check WHAT COMMAND...; summary MESSAGE
-#   wait_until SECONDS COMMAND...
+#   wait_until SECONDS COMMAND...; gone PID; limited SECONDS COMMAND...
 
 failures=0
 step() { printf '\n== %s\n' "$*"; }
@@ -29,13 +29,39 @@ summary() {
 }
 
 # Polls COMMAND (its output dropped) until it succeeds or SECONDS have passed; the status says
-# which. Every wait of the checks is one of these, on the condition it needs. The clock is read
-# in microseconds: EPOCHREALTIME's digits, without the locale's decimal point or comma.
+# which, and a wait that ran out names what it waited for. Every wait of the checks is one of
+# these, on the condition it needs. The clock is read in microseconds: EPOCHREALTIME's digits,
+# without the locale's decimal point or comma.
 wait_until() {
-    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    local seconds=$1 deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
     until "$@" >/dev/null 2>&1; do
-        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
+        if [ "${EPOCHREALTIME//[!0-9]/}" -ge "$deadline" ]; then
+            echo "  (waited $seconds s in vain for: $*)" >&2
+            return 1
+        fi
         sleep 0.05
     done
+}
+
+# limited SECONDS COMMAND...: runs COMMAND (a program, not a function), ended with its children
+# if it is still running after SECONDS (killed 5 s later if it ignores that), and then says so,
+# naming it; the status is then 124. Every external tool of the checks that could hang runs so.
+limited() {
+    local seconds=$1 status=0
+    shift
+    timeout -k 5 "$seconds" "$@" || status=$?
+    if [ $status -eq 124 ] || [ $status -eq 137 ]; then
+        echo "  (ran out of its $seconds s: $*)" >&2
+        return 124
+    fi
+    return $status
+}
+
+# gone PID: the process has ended, or is a zombie left for its parent to reap (which kill -0
+# still finds). The one test of the checks for a process that should have ended.
+gone() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 0
+    [ "${state%% *}" = Z ]
 }
