@@ -162,6 +162,7 @@ screenshot() {
     (cd "$taken" && weston-screenshooter >>"$log" 2>&1)
     if wait_until 10 compgen -G "$taken/*.png" && mv "$taken"/*.png "$out"; then
         ok "what the player sees: $out"
+        a11y caption "$out" "$scale" || fail "the caption on the screen"
         convert "$out" -resize $((200 / scale))% "$taken/read.png"
         tesseract "$taken/read.png" - -l por 2>>"$log" |
             python3 scripts/lib/window_text.py answer || fail "the screen does not show the answer"
