@@ -61,7 +61,7 @@ check_icon() {
     [[ $name != */* ]] || { echo "$what is a path, not an icon's name: $name"; return 1; }
     found=$(icon_files "$name")
     [ -n "$found" ] || { echo "$what names $name, which the package does not hold"; return 1; }
-    shipped=$(sed "s|^$theme/\([^/]*\)/.*|\1|" <<<"$found" | sort | tr '\n' ' ')
+    shipped=$(cut -d/ -f6 <<<"$found" | sort | tr '\n' ' ')
     [ "$shipped" = "$(printf '%s\n' "${icon_sizes[@]}" | sort | tr '\n' ' ')" ] ||
         { echo "$what: $name at $shipped, not at ${icon_sizes[*]}"; return 1; }
     for size in "${icon_sizes[@]}"; do
