@@ -4,6 +4,7 @@
 # on, and the summary fails the script when anything failed.
 #   step TITLE; ok WHAT; fail WHAT; note WHAT; check WHAT COMMAND...; summary MESSAGE
 #   wait_until SECONDS COMMAND...; gone PID; limited SECONDS COMMAND...
+#   tell_game PID OUTPUT; tell_output OUTPUT
 
 failures=0
 step() { printf '\n== %s\n' "$*"; }
@@ -37,7 +38,8 @@ wait_until() {
     shift
     until "$@" >/dev/null 2>&1; do
         if [ "${EPOCHREALTIME//[!0-9]/}" -ge "$deadline" ]; then
-            echo "  (waited $seconds s in vain for: $*)" >&2
+            local what="$*"
+            echo "  (waited $seconds s in vain for: ${what%%$'\n'*})" >&2
             return 1
         fi
         sleep 0.05
@@ -64,4 +66,31 @@ gone() {
     local state
     state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 0
     [ "${state%% *}" = Z ]
+}
+
+# tell_game PID OUTPUT: for a failure that involved the game, whether it still runs or how it
+# ended, and the last lines it wrote (to the file OUTPUT). Reaps it if it has ended, its status
+# then kept in game_status.
+game_status=""
+tell_game() {
+    if ! gone "$1"; then
+        echo "    the game (pid $1) is still running"
+    else
+        game_status=0
+        wait "$1" 2>/dev/null || game_status=$?
+        if [ "$game_status" -gt 128 ] && [ "$game_status" -ne 255 ]; then
+            echo "    the game (pid $1) ended by signal $((game_status - 128)) ($(kill -l "$game_status"))"
+        else
+            echo "    the game (pid $1) ended with status $game_status"
+        fi
+    fi
+    tell_output "$2"
+}
+tell_output() {
+    if [ -s "$1" ]; then
+        echo "    its last lines ($1):"
+        tail -n 15 "$1" | sed 's/^/      /'
+    else
+        echo "    it wrote nothing ($1)"
+    fi
 }

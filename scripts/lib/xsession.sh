@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 # Sourced by the checks and the benchmarks: a private X session (Xvfb on a display of its own, a
 # session bus, a window manager) started piece by piece, each piece waited for on a condition,
-# and torn down by the processes' ids. Needs scripts/lib/steps.sh (wait_until, gone).
+# and torn down by the processes' ids; xprop, xdotool, wmctrl and xdpyinfo each within a time
+# limit. Needs scripts/lib/steps.sh (wait_until, gone, limited).
 #   x_start [WIDTHxHEIGHT]     an X server; exports DISPLAY
 #   x_bus                      a private session bus; exports DBUS_SESSION_BUS_ADDRESS
 #   x_manager NAME             a window manager, ready to manage windows
@@ -16,6 +17,12 @@
 
 x_pids=()
 x_dir=""
+
+# The X tools, each ended (and said so) should the server stop answering: none takes a second.
+xprop() { limited 20 xprop "$@"; }
+xdotool() { limited 20 xdotool "$@"; }
+wmctrl() { limited 20 wmctrl "$@"; }
+xdpyinfo() { limited 20 xdpyinfo "$@"; }
 x_log=${x_log:-$(mktemp -t vadelume-x.XXXXXX.log)}
 
 # The first free display of the range. Xvfb claims a number by its lock file, refuses one that
@@ -54,14 +61,14 @@ x_ready_or_gone() { [ -s "$2" ] || gone "$1"; }
 # dbus-daemon prints its address once it listens.
 x_bus() {
     local bus
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    bus=$(limited 20 dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
     DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
     export DBUS_SESSION_BUS_ADDRESS
     x_pids+=("$(sed -n 2p <<<"$bus")")
 }
 
 x_on_bus() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    limited 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
@@ -78,7 +85,7 @@ x_manager_window() {
 # 150994945) is bound to "Walk Through Windows".
 x_kwin_ready() {
     x_on_bus org.kde.KWin && x_on_bus org.kde.kglobalaccel || return 1
-    dbus-send --session --print-reply --dest=org.kde.kglobalaccel /kglobalaccel \
+    limited 10 dbus-send --session --print-reply --dest=org.kde.kglobalaccel /kglobalaccel \
         org.kde.KGlobalAccel.shortcut "array:string:kwin,Walk Through Windows,KWin,Walk Through Windows" \
         2>/dev/null | grep -qw 'int32 150994945'
 }
