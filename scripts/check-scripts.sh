@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/lib/steps.sh
 bash scripts/install-deps.sh "${lint_packages[@]}"
 
 scripts=()
@@ -17,5 +18,5 @@ done < <(find scripts bench .ci tests/scripts -type f | sort)
 echo "shellcheck $(shellcheck --version | sed -n 's/^version: //p') over ${#scripts[@]} scripts:"
 printf '  %s\n' "${scripts[@]}"
 # Sourced paths are written from the repository's root, where every script starts by going.
-shellcheck --external-sources --source-path=. "${scripts[@]}"
+limited 600 shellcheck --external-sources --source-path=. "${scripts[@]}"
 echo "ok: no finding"
