@@ -427,7 +427,7 @@ if start_game; then
             check "the title: \"$(title_of_setup)\"" \
                 test "$(title_of_setup)" = "Instalação do Vadelume: Interrompida"
             check "the installed exe is untouched" cmp -s "$exe" "$(programs)/Vadelume.exe"
-            check "the game still runs" kill -0 $game_pid
+            check "the game still runs" not gone "$game_pid"
             xdotool key Return # Cancelar, the only button left
             check "the installer ends" wait_until 20 not installer_window
         else
