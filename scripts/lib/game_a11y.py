@@ -184,11 +184,14 @@ def frame_geometry(window):
     return width, height, margins, frame_buttons
 
 
-def command_frame(mode):
+def window_frame():
+    """frame_geometry() of the game's window, once it is in the tree."""
     window = wait_for(game_window, "the game's window in the accessibility tree")
-    if window is None:
-        return
-    geometry = frame_geometry(window)
+    return None if window is None else frame_geometry(window)
+
+
+def command_frame(mode):
+    geometry = window_frame()
     if geometry is None:
         return
     width, height, margins, frame_buttons = geometry
@@ -309,10 +312,7 @@ def command_caption(shot, scale):
     gradient from side to side, so every column of it equals the plain background's but those of
     the icon (a caption-high square at the left), the title (centred) and the close box. A column
     anywhere else is a control painted there."""
-    window = wait_for(game_window, "the game's window in the accessibility tree")
-    if window is None:
-        return
-    geometry = frame_geometry(window)
+    geometry = window_frame()
     if geometry is None:
         return
     width, height, margins, frame_buttons = geometry
