@@ -69,10 +69,9 @@ gone() {
 }
 
 # tell_game PID OUTPUT: for a failure that involved the game, whether it still runs or how it
-# ended, and the last lines it wrote (to the file OUTPUT). Reaps it if it has ended, its status
-# then kept in game_status.
-game_status=""
+# ended (it is reaped then), and the last lines it wrote (to the file OUTPUT).
 tell_game() {
+    local game_status
     if ! gone "$1"; then
         echo "    the game (pid $1) is still running"
     else
