@@ -4,12 +4,11 @@
 #include "commandbutton.h"
 #include "pictures.h"
 #include "platform.h"
+#include "qtext.h"
 #include "textfit.h"
-#include "texts.h"
 #include "twips.h"
 
-#include "answer.h"
-#include "catalogue.h"
+#include "texts.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -25,41 +24,26 @@
 
 namespace {
 
-constexpr Twips kClientArea{0, 0, 5895, 3960};
-constexpr Twips kTitlePlace{2520, 120, 2910, 360};
-constexpr Twips kTextPlace{2520, 600, 3255, 2775};
-constexpr Twips kRegisterPlace{3240, 3480, 1215, 375};
-constexpr Twips kSysPlace{4560, 3480, 1215, 375};
-constexpr Twips kLogoPlace{120, 120, 2220, 3705};
+namespace layout = game::layout;
+namespace texts = game::texts;
 
 constexpr int kBaseDpi = 96;
-constexpr int kTickMilliseconds = 500;
 constexpr QStringView kTitleFamily = u"MS Sans Serif";
 constexpr qreal kTitlePointSize = 13.5;
 // Only as a last resort: some fonts, at some DPIs, need less than 7 points to show every text.
 constexpr qreal kSmallestTextPointSize = 6.0;
-constexpr std::size_t kFinalMark = oracle::kMarksPerDraw;
-constexpr std::int16_t kIntroPageCount = std::size(texts::kIntroPages);
 
-QString fromUtf8(std::string_view text)
+QStringList qtexts(const auto &texts)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStringList list;
+    for (std::string_view text : texts)
+        list.append(qtext(text));
+    return list;
 }
 
-// Every text that labTexto can be asked to show; the window's font must fit them all.
-QStringList textsShownInTextLabel()
+QRect pixelsOf(const layout::Place &place, const QWidget &window)
 {
-    QStringList shown{texts::kWelcome.toString(), texts::kPrompt.toString()};
-    for (QStringView page : texts::kIntroPages)
-        shown.append(page.toString());
-    for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
-        shown.append(fromUtf8(oracle::ComposeAnswer(entry.key, entry.key)));
-    return shown;
-}
-
-QRect pixelsOf(const Twips &place, const QWidget &window)
-{
-    return place.toPixels(window.logicalDpiX(), window.logicalDpiY());
+    return toPixels(place, window.logicalDpiX(), window.logicalDpiY());
 }
 
 } // namespace
@@ -69,14 +53,15 @@ frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
     , m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(texts::kWindowCaption.toString());
-    setAccessibleDescription(texts::kWindowDescription.toString());
-    setFixedSize(pixelsOf(kClientArea, *this).size());
+    setWindowTitle(qtext(texts::kWindowCaption));
+    setAccessibleDescription(qtext(texts::kWindowDescription));
+    setFixedSize(pixelsOf(layout::kClientArea, *this).size());
 
     createControls();
     showPictures();
     platform::prepareFont(*this);
     chooseFonts();
+    m_game.listen([this](game::Outputs changed) { showChanges(changed); });
     Form_Load();
     centreOnScreen();
 }
@@ -88,39 +73,39 @@ void frmMain::createControls()
     m_ownFrame = platform::addOwnFrame(*this);
     setFixedSize(size().grownBy(m_ownFrame));
 
-    labTítulo = new QLabel(texts::kTitleAtStart.toString(), this);
+    labTítulo = new QLabel(qtext(m_game.title()), this);
     labTítulo->setObjectName(QStringLiteral("labTítulo"));
-    labTítulo->setGeometry(placeOf(kTitlePlace));
+    labTítulo->setGeometry(placeOf(layout::kTitlePlace));
     labTítulo->setTextFormat(Qt::PlainText);
     labTítulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    labTexto = new QLabel(texts::kTextPlaceholder.toString(), this);
+    labTexto = new QLabel(qtext(texts::kTextPlaceholder), this);
     labTexto->setObjectName(QStringLiteral("labTexto"));
-    labTexto->setGeometry(placeOf(kTextPlace));
+    labTexto->setGeometry(placeOf(layout::kTextPlace));
     labTexto->setTextFormat(Qt::PlainText);
     labTexto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labTexto->setWordWrap(true);
 
-    cmdRegistrar = new CommandButton(texts::kCaptionStart.toString(), this);
+    cmdRegistrar = new CommandButton(qtext(m_game.firstCaption()), this);
     cmdRegistrar->setObjectName(QStringLiteral("cmdRegistrar"));
-    cmdRegistrar->setGeometry(placeOf(kRegisterPlace));
+    cmdRegistrar->setGeometry(placeOf(layout::kRegistrarPlace));
     connect(cmdRegistrar, &QPushButton::clicked, this, &frmMain::cmdRegistrar_Click);
 
-    cmdSys = new CommandButton(texts::kCaptionNextPage.toString(), this);
+    cmdSys = new CommandButton(qtext(m_game.secondCaption()), this);
     cmdSys->setObjectName(QStringLiteral("cmdSys"));
-    cmdSys->setGeometry(placeOf(kSysPlace));
+    cmdSys->setGeometry(placeOf(layout::kSysPlace));
     connect(cmdSys, &QPushButton::clicked, this, &frmMain::cmdSys_Click);
 
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
-    ImageLogo->setGeometry(placeOf(kLogoPlace));
+    ImageLogo->setGeometry(placeOf(layout::kLogoPlace));
     ImageLogo->setScaledContents(true);
-    ImageLogo->setAccessibleName(texts::kLogoName.toString());
-    ImageLogo->setAccessibleDescription(texts::kLogoDescription.toString());
+    ImageLogo->setAccessibleName(qtext(texts::kLogoName));
+    ImageLogo->setAccessibleDescription(qtext(texts::kLogoDescription));
 
     TimerCount = new QTimer(this);
     TimerCount->setObjectName(QStringLiteral("TimerCount"));
-    TimerCount->setInterval(kTickMilliseconds);
+    TimerCount->setInterval(layout::kTickMilliseconds);
     TimerCount->setTimerType(Qt::PreciseTimer);
     connect(TimerCount, &QTimer::timeout, this, &frmMain::TimerCount_Timer);
 
@@ -129,7 +114,7 @@ void frmMain::createControls()
 }
 
 // A control's place in the client area, below the window's own frame where it draws one.
-QRect frmMain::placeOf(const Twips &place) const
+QRect frmMain::placeOf(const game::layout::Place &place) const
 {
     return pixelsOf(place, *this).translated(m_ownFrame.left(), m_ownFrame.top());
 }
@@ -140,7 +125,7 @@ QRect frmMain::placeOf(const Twips &place) const
 void frmMain::chooseFonts()
 {
     setFont(textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
-                                    textsShownInTextLabel(), kSmallestTextPointSize));
+                                    qtexts(game::everyText()), kSmallestTextPointSize));
 
     // Where the title's own font is missing, the window's font stands in for it: a second
     // family would cost another font file and another fallback search at start-up.
@@ -150,14 +135,15 @@ void frmMain::chooseFonts()
         title.setFamily(kTitleFamily.toString());
     title.setPointSizeF(kTitlePointSize);
     title.setWeight(QFont::Normal);
-    const QStringList titles{texts::kTitleAtStart.toString(), texts::kTitleAnswer.toString()};
+    const QStringList titles = qtexts(game::everyTitle());
     // In the text's family, the title's likely size is the text's, scaled by how much wider the
     // box is than the wider title at the text's size: measured with the font already loaded.
     qreal likely = 0;
     if (!ownFamily) {
         const QFontMetricsF metrics(font(), this);
-        const qreal widest =
-            std::max(metrics.horizontalAdvance(titles[0]), metrics.horizontalAdvance(titles[1]));
+        qreal widest = 0;
+        for (const QString &shown : titles)
+            widest = std::max(widest, metrics.horizontalAdvance(shown));
         likely = font().pointSizeF() * labTítulo->width() / widest;
     }
     labTítulo->setFont(textfit::largestFitting(title, this, labTítulo->size(),
@@ -178,74 +164,51 @@ void frmMain::showPictures()
     ImageLogo->setPixmap(pictures::logo(ImageLogo->size() * ratio, ratio));
 }
 
+// The label holds its placeholder until the window is loaded; then it shows what the game says.
 void frmMain::Form_Load()
 {
-    showText(texts::kWelcome.toString());
+    showChanges(game::kText);
 }
 
 // The buttons are described by the text they bring up: screen readers announce a change of the
 // focused control's description, while a change in a label out of focus goes unspoken.
-void frmMain::showText(const QString &text)
+void frmMain::showChanges(game::Outputs changed)
 {
-    labTexto->setText(text);
-    cmdRegistrar->setAccessibleDescription(text);
-    cmdSys->setAccessibleDescription(text);
+    if (changed & game::kTitle)
+        labTítulo->setText(qtext(m_game.title()));
+    if (changed & game::kText) {
+        const QString text = qtext(m_game.text());
+        labTexto->setText(text);
+        cmdRegistrar->setAccessibleDescription(text);
+        cmdSys->setAccessibleDescription(text);
+    }
+    if (changed & game::kFirstCaption)
+        cmdRegistrar->setText(qtext(m_game.firstCaption()));
+    if (changed & game::kSecondCaption)
+        cmdSys->setText(qtext(m_game.secondCaption()));
+    if (changed & game::kTicking) {
+        if (m_game.ticking())
+            TimerCount->start();
+        else
+            TimerCount->stop();
+    }
+    if (changed & game::kEnded)
+        endProgram();
 }
 
 void frmMain::cmdRegistrar_Click()
 {
-    if (cmdRegistrar->text() == texts::kCaptionStart)
-        startDraw();
-    else
-        registerMark();
-}
-
-void frmMain::startDraw()
-{
-    MarkIndex = 1;
-    TickCount = 1;
-    TimerCount->start();
-    cmdRegistrar->setText(texts::kCaptionRegister.toString());
-    cmdSys->setText(texts::kCaptionExit.toString());
-    showText(texts::kPrompt.toString());
-}
-
-void frmMain::registerMark()
-{
-    const bool odd = TickCount % 2 != 0;
-    Marks.at(static_cast<std::size_t>(MarkIndex - 1)) = odd ? oracle::kOddMark : oracle::kEvenMark;
-    if (static_cast<std::size_t>(MarkIndex) == kFinalMark)
-        finishDraw();
-    else
-        ++MarkIndex;
-}
-
-void frmMain::finishDraw()
-{
-    TimerCount->stop();
-    cmdRegistrar->setText(texts::kCaptionStart.toString());
-    labTítulo->setText(texts::kTitleAnswer.toString());
-    const oracle::ComputedFigure figure = oracle::ComputeFigureKey(Marks);
-    showText(fromUtf8(oracle::ComposeAnswer(figure.figureKey, figure.rawKey)));
+    m_game.pressFirst();
 }
 
 void frmMain::TimerCount_Timer()
 {
-    ++TickCount;
+    m_game.tick();
 }
 
 void frmMain::cmdSys_Click()
 {
-    if (cmdSys->text() == texts::kCaptionExit) {
-        endProgram();
-        return;
-    }
-    ++IntroPage;
-    if (IntroPage > kIntroPageCount)
-        return; // cannot happen: the last page arms the exit
-    showText(texts::kIntroPages[IntroPage - 1].toString());
-    if (IntroPage == kIntroPageCount)
-        cmdSys->setText(texts::kCaptionExit.toString());
+    m_game.pressSecond();
 }
 
 // Nothing may happen once the game has ended: the tick stops and the controls take no input.
@@ -257,12 +220,11 @@ void frmMain::endProgram()
     m_endProgram();
 }
 
-// Closing the window ends the game at once: nothing is saved and no game code runs.
+// Closing the window ends the game at once: nothing is saved.
 void frmMain::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    TimerCount->stop();
-    m_endProgram();
+    m_game.closeBox();
 }
 
 void frmMain::centreOnScreen()

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "figure.h"
+#include "game.h"
+#include "layout.h"
 
 #include <QMargins>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 
 class CommandButton;
 class QLabel;
 class QTimer;
-struct Twips;
 
-// The game's only window. It keeps the state of a draw and of the introduction pages; the
-// captions of its two buttons double as the mode flags.
+// The game's only window: a view of the game's model. Its event procedures hand the player's acts
+// and the tick to the model, and it shows the model's outputs whenever they change.
 class frmMain : public QWidget
 {
     Q_OBJECT
@@ -26,6 +25,8 @@ public:
     // default it leaves the event loop with status 0.
     explicit frmMain(std::function<void()> endProgram = {}, QWidget *parent = nullptr);
     ~frmMain() override;
+
+    const game::Game &model() const { return m_game; }
 
 public slots:
     void cmdRegistrar_Click();
@@ -39,14 +40,11 @@ protected:
 
 private:
     void Form_Load();
-    void showText(const QString &text);
     void createControls();
-    QRect placeOf(const Twips &place) const;
+    QRect placeOf(const game::layout::Place &place) const;
     void showPictures();
     void chooseFonts();
-    void startDraw();
-    void registerMark();
-    void finishDraw();
+    void showChanges(game::Outputs changed);
     void endProgram();
     void centreOnScreen();
     void centreOnceFrameIsKnown();
@@ -58,11 +56,7 @@ private:
     QLabel *ImageLogo = nullptr;
     QTimer *TimerCount = nullptr;
 
-    std::int64_t TickCount = 0;
-    int MarkIndex = 0; // 1 to 8 once a draw has started
-    oracle::Marks Marks{};
-    std::int16_t IntroPage = 0;
-
+    game::Game m_game;
     std::function<void()> m_endProgram;
     bool m_centredWithFrame = false;
     bool m_nativeWindowAdjusted = false;

@@ -2,6 +2,7 @@
 #include "graphicalsession.h"
 
 #include "platform.h"
+#include "qtext.h"
 #include "texts.h"
 
 #include <QByteArray>
@@ -68,8 +69,8 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
             {type, context.category != nullptr, context.category ? context.category : "", text});
         return;
     }
-    writeLine(
-        (lacksDisplay() ? texts::kNoGraphicalSession : texts::kGraphicsLibraryFailed).toString());
+    writeLine(qtext(lacksDisplay() ? game::texts::kNoGraphicalSession
+                                   : game::texts::kGraphicsLibraryFailed));
     for (const HeldMessage &message : held)
         writeLine(qFormatLogMessage(message.type, message.context(), message.text));
     writeLine(qFormatLogMessage(type, context, text));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ownframe.h"
 
+#include "qtext.h"
 #include "texts.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,7 @@ public:
     {
         setFocusPolicy(Qt::NoFocus); // keeps the window's tab order to its own controls
         setAttribute(Qt::WA_Hover);
-        setAccessibleName(texts::kCloseBoxName.toString());
+        setAccessibleName(qtext(game::texts::kCloseBoxName));
     }
 
 protected:

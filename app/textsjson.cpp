@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes every text the game can show, from the very constants it compiles, as JSON for the checks
-// that read the window from outside (OCR, the Readmes), so that none of them parses C++.
+// Writes every text the game can show and the window's layout, from the very constants it
+// compiles, as JSON for the checks, the page and the benchmarks that read the window from
+// outside (OCR, the Readmes, the accessibility tree), so that none of them parses C++ or keeps a
+// copy of its own.
 //   vadelume_texts_json OUT.json
 #include "answer.h"
 #include "catalogue.h"
+#include "layout.h"
+#include "qtext.h"
 #include "texts.h"
 
 #include <QJsonArray>
@@ -16,9 +20,17 @@
 
 namespace {
 
+namespace texts = game::texts;
+namespace layout = game::layout;
+
 struct NamedText {
     const char *name;
-    QStringView text;
+    std::string_view text;
+};
+
+struct NamedPlace {
+    const char *name;
+    layout::Place place;
 };
 
 // By the names the checks ask for. A text added to texts.h goes here too; a check that asks for
@@ -42,32 +54,49 @@ const NamedText kNamedTexts[] = {
     {"kGraphicsLibraryFailed", texts::kGraphicsLibraryFailed},
 };
 
-QString fromUtf8(std::string_view text)
+// In twips, by the names of the window's parts.
+const NamedPlace kNamedPlaces[] = {
+    {"frmMain", layout::kClientArea}, {"labTítulo", layout::kTitlePlace},
+    {"labTexto", layout::kTextPlace}, {"cmdRegistrar", layout::kRegistrarPlace},
+    {"cmdSys", layout::kSysPlace},    {"ImageLogo", layout::kLogoPlace},
+};
+
+QJsonObject layoutOfWindow()
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QJsonObject places;
+    for (const NamedPlace &entry : kNamedPlaces)
+        places.insert(QString::fromUtf8(entry.name),
+                      QJsonObject{{QStringLiteral("left"), entry.place.left},
+                                  {QStringLiteral("top"), entry.place.top},
+                                  {QStringLiteral("width"), entry.place.width},
+                                  {QStringLiteral("height"), entry.place.height}});
+    return {{QStringLiteral("twipsPerInch"), layout::kTwipsPerInch},
+            {QStringLiteral("tickMilliseconds"), layout::kTickMilliseconds},
+            {QStringLiteral("places"), places}};
 }
 
 QJsonDocument allTexts()
 {
     QJsonObject named;
     for (const NamedText &entry : kNamedTexts)
-        named.insert(QLatin1String(entry.name), entry.text.toString());
+        named.insert(QLatin1String(entry.name), qtext(entry.text));
     QJsonArray pages;
-    for (QStringView page : texts::kIntroPages)
-        pages.append(page.toString());
+    for (std::string_view page : texts::kIntroPages)
+        pages.append(qtext(page));
     QJsonArray figures;
     for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
         figures.append(QJsonObject{
-            {QStringLiteral("key"), fromUtf8(entry.key)},
-            {QStringLiteral("caption"), fromUtf8(entry.caption)},
-            {QStringLiteral("reading"), fromUtf8(entry.reading)},
-            {QStringLiteral("answer"), fromUtf8(oracle::ComposeAnswer(entry.key, entry.key))},
+            {QStringLiteral("key"), qtext(entry.key)},
+            {QStringLiteral("caption"), qtext(entry.caption)},
+            {QStringLiteral("reading"), qtext(entry.reading)},
+            {QStringLiteral("answer"), qtext(oracle::ComposeAnswer(entry.key, entry.key))},
         });
     return QJsonDocument(QJsonObject{
         {QStringLiteral("texts"), named},
         {QStringLiteral("introPages"), pages},
         {QStringLiteral("figures"), figures},
-        {QStringLiteral("notFound"), fromUtf8(oracle::kNotFoundMessage)},
+        {QStringLiteral("notFound"), qtext(oracle::kNotFoundMessage)},
+        {QStringLiteral("layout"), layoutOfWindow()},
     });
 }
 

@@ -3,6 +3,8 @@
 // one push button, where the game shows its text and its first button and with the same texts,
 // placed by hand as the game places them, in the platform's font as it comes: nothing is
 // measured before the window maps.
+#include "layout.h"
+#include "qtext.h"
 #include "texts.h"
 #include "twips.h"
 
@@ -15,19 +17,21 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(texts::kWindowCaption.toString());
-    const auto pixels = [&window](const Twips &place) {
-        return place.toPixels(window.logicalDpiX(), window.logicalDpiY());
+    namespace layout = game::layout;
+    namespace texts = game::texts;
+    window.setWindowTitle(qtext(texts::kWindowCaption));
+    const auto pixels = [&window](const layout::Place &place) {
+        return toPixels(place, window.logicalDpiX(), window.logicalDpiY());
     };
-    // The game's client area, its text label and its first button (app/frmMain.cpp).
-    window.setFixedSize(pixels({0, 0, 5895, 3960}).size());
-    auto *label = new QLabel(texts::kWelcome.toString(), &window);
-    label->setGeometry(pixels({2520, 600, 3255, 2775}));
+    // The game's client area, its text label and its first button.
+    window.setFixedSize(pixels(layout::kClientArea).size());
+    auto *label = new QLabel(qtext(texts::kWelcome), &window);
+    label->setGeometry(pixels(layout::kTextPlace));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    auto *button = new QPushButton(texts::kCaptionStart.toString(), &window);
-    button->setGeometry(pixels({3240, 3480, 1215, 375}));
+    auto *button = new QPushButton(qtext(texts::kCaptionStart), &window);
+    button->setGeometry(pixels(layout::kRegistrarPlace));
     window.show();
     return app.exec();
 }

@@ -29,12 +29,32 @@ import window_text  # noqa: E402  (beside this file)
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 SECONDS = 20
-# The window's layout in twips, at 15 twips to a pixel at 96 dpi: the client area, the logo's
-# top left corner and the exit button's bottom right one.
-CLIENT = (5895 // 15, 3960 // 15)
-LOGO_TOP_LEFT = (120 // 15, 120 // 15)
-SYS_BOTTOM_RIGHT = ((4560 + 1215) // 15, (3480 + 375) // 15)
+TEXTS = window_text.load_texts()  # what the build says the window can show, and its layout
 MARKS = 8
+
+
+def game_text(name):
+    """One of the window's texts: kWelcome, or kIntroPages1 for the first page."""
+    return window_text.game_text(TEXTS, name)
+
+
+# The window's layout in pixels at 96 dpi: the client area, the logo's top left corner and the
+# exit button's bottom right one.
+PLACES = TEXTS["layout"]["places"]
+TWIPS_PER_PIXEL = TEXTS["layout"]["twipsPerInch"] // 96
+
+
+def pixels(*twips):
+    return tuple(t // TWIPS_PER_PIXEL for t in twips)
+
+
+CLIENT = pixels(PLACES["frmMain"]["width"], PLACES["frmMain"]["height"])
+LOGO_TOP_LEFT = pixels(PLACES["ImageLogo"]["left"], PLACES["ImageLogo"]["top"])
+SYS_BOTTOM_RIGHT = pixels(PLACES["cmdSys"]["left"] + PLACES["cmdSys"]["width"],
+                          PLACES["cmdSys"]["top"] + PLACES["cmdSys"]["height"])
+START, REGISTER = game_text("kCaptionStart"), game_text("kCaptionRegister")
+NEXT_PAGE, EXIT = game_text("kCaptionNextPage"), game_text("kCaptionExit")
+CLOSE_BOX = game_text("kCloseBoxName")
 
 failures = 0
 
@@ -129,14 +149,6 @@ def title_label(window):
     return labels[0][0] if labels else ""
 
 
-TEXTS = window_text.load_texts()  # what the build says the window can show (texts.json)
-
-
-def game_text(name):
-    """One of the window's texts: kWelcome, or kIntroPages1 for the first page."""
-    return window_text.game_text(TEXTS, name)
-
-
 def same_text(a, b):
     return " ".join(a.split()) == " ".join(b.split())
 
@@ -168,7 +180,7 @@ def frame_geometry(window):
     found = controls(window)
     _, _, width, height = extents(window)
     logo = found["image"][0][1] if found["image"] else None
-    sys_button = button(window, "Avançar >") or button(window, "Sair")
+    sys_button = button(window, NEXT_PAGE) or button(window, EXIT)
     if logo is None or sys_button is None:
         fail("the logo and the exit button are in the tree")
         return None
@@ -179,7 +191,7 @@ def frame_geometry(window):
     right, bottom = sx + sw + CLIENT[0] - SYS_BOTTOM_RIGHT[0], sy + sh + CLIENT[1] - SYS_BOTTOM_RIGHT[1]
     margins = (left, top, width - right, height - bottom)
     # Buttons outside the client area belong to the frame.
-    game_buttons = ("Começar", "Registrar", "Avançar >", "Sair")
+    game_buttons = (START, REGISTER, NEXT_PAGE, EXIT)
     frame_buttons = [(name, node) for name, node in found["push button"] if name not in game_buttons]
     return width, height, margins, frame_buttons
 
@@ -212,7 +224,7 @@ def command_frame(mode):
             ok("the frame is the caption above the client area and a %d px border" % border)
         else:
             fail("the window is not the client area and its frame: margins %s" % (margins,))
-        if names == ["Fechar"]:
+        if names == [CLOSE_BOX]:
             cx, cy, cw, ch = extents(frame_buttons[0][1])
             if cy + ch <= top and cx + cw <= width:
                 ok("the frame offers only its close box, in the caption")
@@ -238,16 +250,16 @@ def command_play():
     if window is None:
         return
     for page in (1, 2, 3):
-        if press(window, "Avançar >"):
+        if press(window, NEXT_PAGE):
             shows(window, game_text("kIntroPages%d" % page), "page %d" % page)
-    if wait_for(lambda: button(window, "Sair"), "the last page offers Sair"):
+    if wait_for(lambda: button(window, EXIT), "the last page offers Sair"):
         ok("the last page offers Sair")
-    if press(window, "Começar"):
+    if press(window, START):
         shows(window, game_text("kPrompt"), "the prompt to concentrate")
     for mark in range(1, MARKS + 1):
-        if not press(window, "Registrar") and mark < MARKS:
+        if not press(window, REGISTER) and mark < MARKS:
             return
-        if mark < MARKS and not wait_for(lambda: button(window, "Registrar"), "Registrar again"):
+        if mark < MARKS and not wait_for(lambda: button(window, REGISTER), "Registrar again"):
             return
     answers = {figure["key"]: figure["answer"] for figure in TEXTS["figures"]}
     key = wait_for(lambda: next((k for k, a in answers.items()
@@ -259,7 +271,7 @@ def command_play():
             ok("the title reads %r" % title_label(window))
         else:
             fail("the title reads %r" % title_label(window))
-    if button(window, "Começar"):
+    if button(window, START):
         ok("Começar is offered for another draw")
     else:
         fail("Começar is not offered after the draw")
@@ -316,7 +328,7 @@ def command_caption(shot, scale):
     if geometry is None:
         return
     width, height, margins, frame_buttons = geometry
-    close = [node for name, node in frame_buttons if name == "Fechar"]
+    close = [node for name, node in frame_buttons if name == CLOSE_BOX]
     if not close:
         fail("no close box in the tree to measure the caption by")
         return
@@ -367,7 +379,7 @@ def main():
     elif command == "caption":
         command_caption(sys.argv[2], int(sys.argv[3]))
     elif command in ("exit", "close"):
-        name = "Sair" if command == "exit" else "Fechar"
+        name = EXIT if command == "exit" else CLOSE_BOX
         window = wait_for(game_window, "the game's window in the accessibility tree")
         if window is not None and press(window, name):
             ok("pressed %s" % name)

@@ -4,7 +4,7 @@
 # show. A word counts as read when its letters appear in the OCR's letters, spaces, line breaks
 # and accents aside (OCR drops accents of sharp text too): a glyph that lost a stroke ("C ique")
 # breaks the word, and the word is missing.
-#   window_text.py texts NAME...      the game's texts by their names in app/texts.h (kWelcome,
+#   window_text.py texts NAME...      the game's texts by their names in game/texts.h (kWelcome,
 #                                     kIntroPages1 for the first page, ...)
 #   window_text.py answer             the answer to a draw, whichever figure it was: its caption
 #                                     and reading, and the reading on its own, nearly word for word

@@ -4,6 +4,7 @@
 
 #include "window.h"
 
+#include "qtext.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ QString describe(const Observed &o)
 class Model
 {
 public:
-    Observed shown{QStringLiteral("Vadelume"), texts::kWelcome.toString(),
+    Observed shown{QStringLiteral("Vadelume"), qtext(game::texts::kWelcome),
                    QStringLiteral("&Começar"), QStringLiteral("Avançar >")};
 
     void apply(Event event)
@@ -119,7 +120,7 @@ private:
             shown.ticking = true;
             shown.registrar = QStringLiteral("&Registrar");
             shown.sys = QStringLiteral("&Sair");
-            shown.text = texts::kPrompt.toString();
+            shown.text = qtext(game::texts::kPrompt);
             return;
         }
         marks[registered++] = ticks % 2 == 1 ? 1 : 2;
@@ -142,7 +143,7 @@ private:
             return;
         }
         ++pagesShown;
-        shown.text = texts::kIntroPages[pagesShown - 1].toString();
+        shown.text = qtext(game::texts::kIntroPages[pagesShown - 1]);
         if (pagesShown == 3)
             shown.sys = QStringLiteral("&Sair");
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame the window draws itself where the compositor draws none.
 
+#include "layout.h"
 #include "ownframe.h"
+#include "twips.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -37,9 +39,10 @@ struct Framed {
         window.setWindowTitle(QStringLiteral("Vadelume"));
         frame = new OwnFrame(window);
         const QMargins margins = frame->margins();
-        window.setFixedSize(QSize(393, 264).grownBy(margins));
+        const QSize client = toPixels(game::layout::kClientArea, 96, 96).size();
+        window.setFixedSize(client.grownBy(margins));
         control = new QLabel(QStringLiteral("texto"), &window);
-        control->setGeometry(margins.left(), margins.top(), 393, 264);
+        control->setGeometry(QRect(QPoint(margins.left(), margins.top()), client));
     }
     QAbstractButton *closeBox() const
     {
