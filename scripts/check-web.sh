@@ -57,6 +57,18 @@ headers=$(curl -sfI -H 'Accept-Encoding: br, gzip' "${url}Vadelume.wasm")
 check "sends the .wasm brotli-compressed, as application/wasm" \
     grep -qiz 'content-encoding: br.*content-type: application/wasm\|content-type: application/wasm.*content-encoding: br' <<<"$headers"
 
+step "The README's download sizes are this build's"
+# Megabytes (10^6 bytes) with a decimal comma, as the README writes them; within a tenth of one,
+# so that a few bytes more or less do not flip the rounding of the figure.
+readme_text=$(tr -s ' \n' '  ' <README.md)
+for file in Vadelume.wasm Vadelume.wasm.br Vadelume.wasm.gz; do
+    given=$(grep -o "\`$file\` ([0-9]*,[0-9] MB)" <<<"$readme_text" | grep -o '[0-9]*,[0-9]' | tr , .)
+    bytes=$(stat -c %s "$build/site/$file")
+    check "$file: $bytes bytes, the README says ${given:-nothing} MB" \
+        awk -v given="${given:--1}" -v bytes="$bytes" \
+        'BEGIN { d = given - bytes / 1e6; exit !(given >= 0 && d <= 0.1 && d >= -0.1) }'
+done
+
 # Firefox draws WebGL only on a display: both browsers run in a private X session.
 x_start 1024x768 || fail "Xvfb did not start (see $log)"
 for browser in chromium firefox; do

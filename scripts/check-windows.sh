@@ -368,7 +368,7 @@ if wait_until 30 installer_window; then
     reads "installing" words "Instalação concluída. O Vadelume foi instalado. Concluído Extraindo" \
         "Vadelume.exe Desinstalador criado"
     keep_screenshot installer-installed
-    check "the title: \"$(title_of_setup)\"" test "$(title_of_setup)" = "Instalação do Vadelume: Concluído"
+    check "the title: \"$(title_of_setup)\"" test "$(title_of_setup)" = "Instalação do Vadelume: Concluída"
     xdotool key Return
     reads "finish" words "Instalação do Vadelume concluída. O Vadelume foi instalado no seu" \
         "computador. Clique em Concluir para fechar este assistente. Jogar o Vadelume agora" \
@@ -454,8 +454,7 @@ if start_game; then
                 readme=$window
                 ok "the finish page's \"Mostrar o Leia-me\" opens the Readme: $(x_title "$readme")"
                 reads "the Readme, its accents as written" words "VADELUME Jogo de adivinhação" \
-                    "por oráculo, versão. Este é o arquivo Readme de que fala a terceira página de" \
-                    "introdução"
+                    "por oráculo, versão. Este é o Leia-me do jogo, o"
                 keep_screenshot installer-readme
                 check "no game started" not game_window
                 xdotool windowactivate --sync "$readme" key alt+F4
@@ -508,7 +507,7 @@ if start_game; then
             reads "uninstalled" words "Desinstalação concluída. O Vadelume foi removido."
             keep_screenshot uninstalled
             check "the title: \"$(title_of_setup)\"" \
-                test "$(title_of_setup)" = "Desinstalação do Vadelume: Concluído"
+                test "$(title_of_setup)" = "Desinstalação do Vadelume: Concluída"
             check "C:\\Program Files\\Vadelume is gone" wait_until 10 test ! -e "$(programs)"
             check "the Start menu folder is gone" test ! -e "$(start_menu)/Vadelume"
             check "the entry among installed programs is gone" test -z "$(registry)"

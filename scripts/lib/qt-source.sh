@@ -71,7 +71,7 @@ qt_build() {
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" \
         -DCMAKE_C_FLAGS="$flags -ffile-prefix-map=$work/src=qtbase" \
         -DCMAKE_CXX_FLAGS="$flags -ffile-prefix-map=$work/src=qtbase"
-    logged_build "$log" "$what: compilando em $(nproc) núcleos$time" \
+    logged_build "$log" "$what: compilando com $(nproc) núcleos$time" \
         cmake --build "$work/build" --parallel "$(nproc)"
     logged_step "$log" "$what: instalando no cache" cmake --install "$work/build"
     echo "$version" >"$qt/vadelume-complete"

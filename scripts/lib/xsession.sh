@@ -12,8 +12,8 @@
 #   x_is_managed WINDOW, x_is_active WINDOW, x_active_window
 #   x_teardown                 ends what the x_ functions started, newest first
 # x_log names the file that collects the tools' output; x_pids holds what x_teardown ends.
-# VADELUME_DISPLAYS=FIRST-LAST names the display numbers a session may take (default 100-299):
-# two checks, or two clones, given ranges of their own never wait on each other's servers.
+# X_DISPLAYS="FIRST LAST" names the display numbers a session may take (default: 100 299): two
+# checks, or two clones, given ranges of their own never wait on each other's servers.
 
 x_pids=()
 x_dir=""
@@ -32,10 +32,10 @@ x_log=${x_log:-$(mktemp -t vadelume-x.XXXXXX.log)}
 # starts afresh whenever its last client leaves (the probe itself), and refuses connections
 # while it does.
 x_start() {
-    local size=${1:-1024x768} range=${VADELUME_DISPLAYS:-100-299} number pid
+    local size=${1:-1024x768} range=${X_DISPLAYS:-100 299} number pid
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >>"$x_log"; return 1; }
-    [[ $range =~ ^([0-9]+)-([0-9]+)$ ]] ||
-        { echo "VADELUME_DISPLAYS is not FIRST-LAST: $range" | tee -a "$x_log" >&2; return 1; }
+    [[ $range =~ ^([0-9]+)\ ([0-9]+)$ ]] ||
+        { echo "X_DISPLAYS is not \"FIRST LAST\": $range" | tee -a "$x_log" >&2; return 1; }
     x_dir=$(mktemp -d)
     export XDG_RUNTIME_DIR=$x_dir
     for number in $(seq "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"); do
@@ -53,7 +53,7 @@ x_start() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    echo "no free display in $range (VADELUME_DISPLAYS)" | tee -a "$x_log" >&2
+    echo "no free display from ${range/ / to } (X_DISPLAYS)" | tee -a "$x_log" >&2
     return 1
 }
 x_ready_or_gone() { [ -s "$2" ] || gone "$1"; }
