@@ -5,6 +5,9 @@
 #   check-windows-rc.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: check-windows-rc.sh BUILD_DIR}
+# windres's messages, read back below, in no language but its own.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 rc="$build/app/Vadelume.rc"
 out=$(mktemp -d); trap 'rm -rf "$out"' EXIT
 

@@ -179,7 +179,6 @@ reads() {
 keep_screenshot() { cp "$work/window.png" "$build/wine-$1.png"; }
 
 game_pid=""
-gone() { ! kill -0 "$1" 2>/dev/null; }
 not() { ! "$@"; }
 # Windows are found by their titles as UTF-8, which Wine writes whatever the locale.
 game_window() {
@@ -428,7 +427,7 @@ if start_game; then
             check "the title: \"$(title_of_setup)\"" \
                 test "$(title_of_setup)" = "Instalação do Vadelume: Interrompida"
             check "the installed exe is untouched" cmp -s "$exe" "$(programs)/Vadelume.exe"
-            check "the game still runs" kill -0 $game_pid
+            check "the game still runs" not gone "$game_pid"
             xdotool key Return # Cancelar, the only button left
             check "the installer ends" wait_until 20 not installer_window
         else

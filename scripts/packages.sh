@@ -15,8 +15,9 @@ package_packages=(dpkg-dev fakeroot file desktop-file-utils appstream lintian de
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 # The window managers of the common desktops and the tools that drive them under Xvfb.
 desktop_packages=(dbus xvfb openbox xfwm4 xfconf metacity kwin-x11 libkf5globalaccel-bin fluxbox x11-utils x11-apps xdotool wmctrl)
-# The front page's picture of the game: an X server, its window manager, the keys and the capture.
-screenshot_packages=(xvfb openbox x11-utils xdotool imagemagick)
+# The front page's picture of the game: an X server, a session bus and a window manager that
+# draws the frame the window asks for, the keys and the capture.
+screenshot_packages=(xvfb dbus metacity x11-utils xdotool imagemagick)
 # The benchmarks: an X server and its probe (DAMAGE), callgrind, both kinds of session bus
 # (dbus-x11 gives libdbus the autolaunch through X11 that a bare X session has), and fc-list for
 # the font count.
