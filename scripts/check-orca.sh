@@ -40,12 +40,8 @@ ok "X server $DISPLAY, openbox and the accessibility bus"
 
 # Orca and the game in Brazilian Portuguese, the locale built here where the system lacks it.
 export LANG=pt_BR.UTF-8 LANGUAGE=pt_BR LC_ALL=
-if ! locale -a 2>/dev/null | grep -qix 'pt_BR.utf-\?8'; then
-    mkdir -p "$x_dir/locale"
-    localedef -i pt_BR -f UTF-8 "$x_dir/locale/pt_BR.UTF-8" >>"$x_log" 2>&1 ||
-        { fail "the pt_BR.UTF-8 locale could not be built"; exit 1; }
-    export LOCPATH=$x_dir/locale
-fi
+portuguese_locale "$x_dir/locale" >>"$x_log" 2>&1 ||
+    { fail "the pt_BR.UTF-8 locale could not be built"; exit 1; }
 
 # speech-dispatcher of its own: espeak-ng's voices, into libao's null output.
 cp -r /etc/speech-dispatcher "$x_dir/speechd"

@@ -38,6 +38,7 @@ rc_string() {
 expect "FILEVERSION ${VERSION//./, }"
 expect "PRODUCTVERSION ${VERSION//./, }"
 expect 'BLOCK "041604B0"'
+expect "VALUE \"CompanyName\", $(rc_string "$VENDOR")"
 expect "VALUE \"FileDescription\", $(rc_string "$DESCRIPTION")"
 expect "VALUE \"FileVersion\", $(rc_string "$VERSION_TEXT")"
 expect "VALUE \"ProductVersion\", $(rc_string "$VERSION_TEXT")"

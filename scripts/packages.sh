@@ -27,9 +27,10 @@ bench_packages=(xvfb x11-utils libxcb1-dev libxcb-damage0-dev valgrind dbus dbus
 # to run it all.
 windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis librsvg2-bin
     imagemagick)
-# The checks read the exe with pefile and icoutils, and the window with tesseract.
+# The checks read the exe with pefile and icoutils, and the window with tesseract; the
+# installer's boxes speak Portuguese, its locale built from the locales package where missing.
 wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemagick
-    python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip)
+    python3-pefile icoutils tesseract-ocr tesseract-ocr-por unzip locales)
 # The Wayland check: Qt's Wayland plugin (the .deb recommends it), the compositors of GNOME, KDE
 # (with its frame) and Weston, the probe of their globals, the accessibility tree's bus and
 # Python bindings, and imagemagick and tesseract to read the screen.

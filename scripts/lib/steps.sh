@@ -4,7 +4,7 @@
 # on, and the summary fails the script when anything failed.
 #   step TITLE; ok WHAT; fail WHAT; note WHAT; check WHAT COMMAND...; summary MESSAGE
 #   wait_until SECONDS COMMAND...; gone PID; limited SECONDS COMMAND...
-#   tell_game PID OUTPUT; tell_output OUTPUT
+#   tell_game PID OUTPUT; tell_output OUTPUT; portuguese_locale DIR
 
 failures=0
 step() { printf '\n== %s\n' "$*"; }
@@ -92,4 +92,14 @@ tell_output() {
     else
         echo "    it wrote nothing ($1)"
     fi
+}
+
+# portuguese_locale DIR: makes pt_BR.UTF-8 usable by the programs started from here, as a
+# player's system in Brazil has it: built into DIR (LOCPATH, from Debian's locales package) where
+# the system lacks it.
+portuguese_locale() {
+    locale -a 2>/dev/null | grep -qix 'pt_BR\.utf-\?8' && return 0
+    mkdir -p "$1"
+    localedef -i pt_BR -f UTF-8 "$1/pt_BR.UTF-8" || return 1
+    export LOCPATH=$1
 }
