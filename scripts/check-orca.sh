@@ -91,12 +91,13 @@ game_pid=$!
 x_pids+=("$game_pid")
 if ! speech play "$orca_log" "$mark"; then
     fail "each step spoken as it must be"
-elif wait_until 10 x_gone "$game_pid"; then
-    wait "$game_pid"
-    status=$?
+elif wait_until 10 gone "$game_pid"; then
+    status=0
+    wait "$game_pid" || status=$?
     check "Sair ends the game with status $status" test "$status" -eq 0
 else
     fail "Sair did not end the game within 10 s"
+    tell_game "$game_pid" "$x_log"
 fi
 
 summary "Orca speaks the whole game, each step once, in Portuguese."
