@@ -34,9 +34,10 @@ wine_packages=(wine64 libwine fonts-wine xvfb openbox xdotool x11-utils imagemag
 # Python bindings, and imagemagick and tesseract to read the screen.
 wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayland-utils dbus
     at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick tesseract-ocr tesseract-ocr-por)
-# The browser's build: Debian's emscripten (with its node), the sources of Qt (through apt-get
-# source), and brotli, gzip and zip for the site and its release.
-web_packages=(emscripten nodejs dpkg-dev xz-utils brotli gzip zip)
+# The browser's build: Debian's emscripten (with its node) for the model, fontTools with brotli
+# for the font's WOFF2 subset of DejaVu Sans, rsvg-convert for the icons, and zip for the release.
+web_packages=(emscripten nodejs python3 fonttools python3-brotli fonts-dejavu-core librsvg2-bin
+    zip)
 # The browser's checks: both browsers, an X server for Firefox's WebGL, curl, and OCR.
 web_check_packages=("${web_packages[@]}" chromium firefox-esr xvfb x11-utils curl imagemagick
     tesseract-ocr tesseract-ocr-por)
