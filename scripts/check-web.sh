@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the browser's build as a player meets it, in Debian's Chromium and Firefox ESR, both
-# headless, driven by puppeteer-core (Firefox through WebDriver BiDi), the site served on
-# 127.0.0.1 precompressed: the welcome, the three pages, Sair and the end state; all sixteen
-# figures by clicks aimed at the middle of each half second, each click's lateness measured; the
-# keyboard; a phone's touch screen upright and sideways, then turned with the game open, its
-# texts read by OCR; the messages when the download fails (with no error on the page) and when
-# WebAssembly or WebGL is off. Screenshots of each step stay in build-web/check/. Each step says
-# what it checked; any failure fails the script.
+# Checks the browser's site as a player meets it, in Debian's Chromium and Firefox ESR, both
+# headless (Firefox in a private X session), driven by puppeteer-core (Firefox through WebDriver
+# BiDi), the site served on 127.0.0.1 precompressed with its validators: what tests/web/check.mjs
+# lists, from the welcome in the served HTML to the messages when a file cannot be downloaded,
+# with the draws of tests/draws.txt, which the game's model's tests run too. It builds the site
+# first (scripts/build-web.sh), with the texts.json that build writes. Screenshots of each step
+# stay in build-web/check/shots/. Each step says what it checked; any failure fails the script.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 source scripts/packages.sh
@@ -16,12 +15,13 @@ source scripts/lib/xsession.sh
 bash scripts/install-deps.sh "${web_check_packages[@]}" || exit 1
 # Debian's npm; another node's own npm (which conflicts with Debian's) does as well.
 command -v npm >/dev/null || bash scripts/install-deps.sh npm || exit 1
-bash scripts/build-web.sh || exit 1
+bash scripts/build-web.sh >/dev/null || { echo "A compilação para navegadores falhou." >&2; exit 1; }
 
 build="build-web"
+site=$build/site
 out=$PWD/$build/check
 log=$out/check-web.log
-rm -rf "$out"
+rm -rf "$out/shots" "$out"/*.mjs
 mkdir -p "$out/shots"
 : >"$log"
 x_log=$log
@@ -37,8 +37,21 @@ else
     summary "" || exit 1
 fi
 
-# The texts and figures the checks expect, from the texts.json a native build wrote.
-python3 scripts/lib/web_texts.py "$out/texts.json"
+step "The site's files"
+total=0
+for file in "$site"/*; do
+    case $file in *.br | *.gz) continue ;; esac
+    compressed=$file
+    [ ! -f "$file.br" ] || compressed=$file.br
+    case ${file##*/} in README.txt | LICENSE.txt | icone-512-* | icone-mascaravel-*) ;;
+        *) total=$((total + $(stat -c %s "$compressed"))) ;;
+    esac
+done
+check "a first visit takes $total bytes compressed (every file but the documents and the large icons; at most 100 KB)" \
+    test "$total" -le 100000
+wasm=$(find "$site" -name 'modelo-*.wasm' -printf '%f\n')
+check "the model is one small wasm ($wasm, $(stat -c %s "$site/$wasm") bytes), with no Qt in it" \
+    bash -c '! grep -q QObject "$1"' _ "$site/$wasm"
 
 server_pid=""
 cleanup() {
@@ -48,20 +61,26 @@ cleanup() {
 trap cleanup EXIT
 
 step "The site, served on 127.0.0.1"
-python3 scripts/serve-web.py --port 0 "$build/site" >"$out/server.txt" 2>>"$log" &
+python3 scripts/serve-web.py --port 0 "$site" >"$out/server.txt" 2>>"$log" &
 server_pid=$!
 wait_until 10 grep -q http "$out/server.txt" || fail "the server did not start"
 url=$(grep -o 'http://[^ ]*' "$out/server.txt")
 check "answers at $url" curl -sf -o /dev/null "$url"
-headers=$(curl -sfI -H 'Accept-Encoding: br, gzip' "${url}Vadelume.wasm")
-check "sends the .wasm brotli-compressed, as application/wasm" \
-    grep -qiz 'content-encoding: br.*content-type: application/wasm\|content-type: application/wasm.*content-encoding: br' <<<"$headers"
+headers=$(curl -sfI -H 'Accept-Encoding: br, gzip' "$url$wasm")
+check "sends the model brotli-compressed, as application/wasm, kept for a year" \
+    bash -c 'grep -qi "^content-encoding: br" <<<"$1" && grep -qi "^content-type: application/wasm" <<<"$1" &&
+        grep -qi "^cache-control: .*max-age=31536000" <<<"$1"' _ "$headers"
+tag=$(sed -n 's/^[Ee][Tt][Aa][Gg]: *\(.*\)\r$/\1/p' <<<"$headers")
+check "answers a second visit's request for it with 304 (ETag $tag)" \
+    bash -c '[ "$(curl -s -o /dev/null -w "%{http_code}" -H "Accept-Encoding: br, gzip" -H "If-None-Match: $2" "$1")" = 304 ]' \
+    _ "$url$wasm" "$tag"
+check "asks the browser to check the page itself each time (no-cache, with a validator)" \
+    bash -c 'curl -sfI "$1" | grep -qi "^cache-control: no-cache" && curl -sfI "$1" | grep -qi "^etag:"' _ "$url"
 
-# Firefox draws WebGL only on a display: both browsers run in a private X session.
-x_start 1024x768 || fail "Xvfb did not start (see $log)"
+x_start 1280x1024 || fail "Xvfb did not start (see $log)"
 for browser in chromium firefox; do
-    node "$out/check.mjs" "$browser" "$url" "$out/texts.json" "$out/shots" 2>>"$log" ||
-        failures=$((failures + 1))
+    node "$out/check.mjs" "$browser" "$url" "$build/texts.json" tests/draws.txt "$out/shots" \
+        2>>"$log" || failures=$((failures + 1))
 done
 
-summary "The browser's build passed every check (screenshots in $out/shots/)."
+summary "The site passed every check (screenshots in $out/shots/)."

@@ -8,24 +8,12 @@
     const element = id => document.getElementById(id);
     const gameWindow = element("janela");
     const ended = element("fim");
-    const warning = element("aviso");
     // The model's outputs by their numbers: the title, the text and the two captions.
     const shown = [element("titulo"), element("texto"), element("botao1"), element("botao2")];
     const [, , first, second] = shown;
 
-    function fail(reason) {
-        if (!warning.hidden)
-            return;
-        for (const line of warning.querySelectorAll("[data-falha]"))
-            line.hidden = line.dataset.falha !== reason;
-        element("tentar").hidden = reason === "wasm";
-        gameWindow.hidden = true;
-        ended.hidden = true;
-        warning.hidden = false;
-        (reason === "wasm" ? warning : element("tentar")).focus();
-    }
-    element("tentar").addEventListener("click", () => location.reload());
-    warning.tabIndex = -1;
+    // The page's own, written where it works without this script too.
+    const fail = window.vadelumeFalha;
 
     // Any file of the page that does not arrive: the font, the logo.
     const logo = element("logo");

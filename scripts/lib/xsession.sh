@@ -16,7 +16,7 @@ x_pids=()
 x_dir=""
 x_log=${x_log:-$(mktemp -t vadelume-x.XXXXXX.log)}
 
-# The first free display from 100 up. Xvfb claims a number by its lock file, refuses one that
+# The first free display from 100 up (VADELUME_X_DISPLAYS="FIRST LAST" names another range). Xvfb claims a number by its lock file, refuses one that
 # another server holds (with or without a lock file) and ends; once ready it writes the number
 # to -displayfd. So the claim is atomic even when sessions start at the same moment, and a
 # display is only used once this session's own server answers on it. Without -noreset the server
@@ -27,7 +27,8 @@ x_start() {
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >>"$x_log"; return 1; }
     x_dir=$(mktemp -d)
     export XDG_RUNTIME_DIR=$x_dir
-    for number in $(seq 100 299); do
+    # shellcheck disable=SC2086 # two numbers, split on purpose
+    for number in $(seq ${VADELUME_X_DISPLAYS:-100 299}); do
         Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
             3>"$x_dir/display" >>"$x_log" 2>&1 &
         pid=$!
