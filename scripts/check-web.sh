@@ -6,7 +6,8 @@
 # lists, from the welcome in the served HTML to the messages when a file cannot be downloaded,
 # with the draws of tests/draws.txt, which the game's model's tests run too. It builds the site
 # first (scripts/build-web.sh), with the texts.json that build writes. Screenshots of each step
-# stay in build-web/check/shots/. Each step says what it checked; any failure fails the script.
+# stay in build-web/check/shots/; Lighthouse's scores end it. Each step says what it checked;
+# any failure fails the script.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 source scripts/packages.sh
@@ -50,8 +51,9 @@ done
 check "a first visit takes $total bytes compressed (every file but the documents and the large icons; at most 100 KB)" \
     test "$total" -le 100000
 wasm=$(find "$site" -name 'modelo-*.wasm' -printf '%f\n')
+no_qt() { ! grep -q QObject "$1"; }
 check "the model is one small wasm ($wasm, $(stat -c %s "$site/$wasm") bytes), with no Qt in it" \
-    bash -c '! grep -q QObject "$1"' _ "$site/$wasm"
+    no_qt "$site/$wasm"
 
 server_pid=""
 cleanup() {
@@ -61,26 +63,50 @@ cleanup() {
 trap cleanup EXIT
 
 step "The site, served on 127.0.0.1"
-python3 scripts/serve-web.py --port 0 "$site" >"$out/server.txt" 2>>"$log" &
+# VADELUME_WEB_PORT names the port; by default any free one.
+python3 scripts/serve-web.py --port "${VADELUME_WEB_PORT:-0}" "$site" >"$out/server.txt" 2>>"$log" &
 server_pid=$!
 wait_until 10 grep -q http "$out/server.txt" || fail "the server did not start"
 url=$(grep -o 'http://[^ ]*' "$out/server.txt")
 check "answers at $url" curl -sf -o /dev/null "$url"
 headers=$(curl -sfI -H 'Accept-Encoding: br, gzip' "$url$wasm")
+# has_headers HEADERS PATTERN...: every pattern matches a line of HEADERS, case aside.
+has_headers() {
+    local headers=$1 pattern
+    shift
+    for pattern in "$@"; do grep -qi "$pattern" <<<"$headers" || return 1; done
+}
 check "sends the model brotli-compressed, as application/wasm, kept for a year" \
-    bash -c 'grep -qi "^content-encoding: br" <<<"$1" && grep -qi "^content-type: application/wasm" <<<"$1" &&
-        grep -qi "^cache-control: .*max-age=31536000" <<<"$1"' _ "$headers"
+    has_headers "$headers" '^content-encoding: br' '^content-type: application/wasm' \
+    '^cache-control: .*max-age=31536000'
 tag=$(sed -n 's/^[Ee][Tt][Aa][Gg]: *\(.*\)\r$/\1/p' <<<"$headers")
+status_of() { curl -s -o /dev/null -w '%{http_code}' -H 'Accept-Encoding: br, gzip' "$@"; }
 check "answers a second visit's request for it with 304 (ETag $tag)" \
-    bash -c '[ "$(curl -s -o /dev/null -w "%{http_code}" -H "Accept-Encoding: br, gzip" -H "If-None-Match: $2" "$1")" = 304 ]' \
-    _ "$url$wasm" "$tag"
-check "asks the browser to check the page itself each time (no-cache, with a validator)" \
-    bash -c 'curl -sfI "$1" | grep -qi "^cache-control: no-cache" && curl -sfI "$1" | grep -qi "^etag:"' _ "$url"
+    test "$(status_of -H "If-None-Match: $tag" "$url$wasm")" = 304
+check "asks the browser to check the page itself each time (no-cache, with validators)" \
+    has_headers "$(curl -sfI "$url")" '^cache-control: no-cache' '^etag:' '^last-modified:'
 
 x_start 1280x1024 || fail "Xvfb did not start (see $log)"
 for browser in chromium firefox; do
     node "$out/check.mjs" "$browser" "$url" "$build/texts.json" tests/draws.txt "$out/shots" \
         2>>"$log" || failures=$((failures + 1))
 done
+
+step "Lighthouse, as a phone and as a desktop"
+sandbox=""
+[ "$(id -u)" != 0 ] || sandbox=" --no-sandbox" # Chromium refuses its sandbox to root
+reports=()
+for form in mobile desktop; do
+    preset=()
+    [ "$form" = mobile ] || preset=(--preset=desktop)
+    if CHROME_PATH=/usr/bin/chromium "$out/node_modules/.bin/lighthouse" "$url" "${preset[@]}" \
+        --quiet --chrome-flags="--headless=new$sandbox" --output=json \
+        --output-path="$out/lighthouse-$form.json" >>"$log" 2>&1; then
+        reports+=("$out/lighthouse-$form.json")
+    else
+        fail "Lighthouse did not run as $form (see $log)"
+    fi
+done
+[ ${#reports[@]} -eq 0 ] || node "$out/scores.mjs" "${reports[@]}" || failures=$((failures + 1))
 
 summary "The site passed every check (screenshots in $out/shots/)."

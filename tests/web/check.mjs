@@ -397,9 +397,18 @@ async function downloadFails(browser, ending, name) {
 }
 
 async function offline(browser) {
-    step("offline after a first visit");
+    step("installable, and offline after a first visit");
     const page = await start(browser);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await page.createCDPSession();
+    const {installabilityErrors} = await session.send("Page.getInstallabilityErrors");
+    const manifest = await session.send("Page.getAppManifest");
+    const named = JSON.parse(manifest.data ?? "{}");
+    check(`installable as "${named.name}" (${named.icons?.map(icon =>
+        `${icon.sizes} ${icon.purpose}`).join(", ")})` +
+          installabilityErrors.map(error => `; ${error.errorId}`).join(""),
+          installabilityErrors.length === 0 && named.lang === "pt-BR" &&
+          named.icons?.some(icon => icon.purpose === "maskable"));
     await page.setOfflineMode(true);
     await page.reload();
     check("the page opens offline, with the welcome", await waitFor(page, welcome));
