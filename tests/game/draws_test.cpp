@@ -52,9 +52,9 @@ TEST(Draws, EveryFigureOfTheTableComesOfItsPresses)
         SCOPED_TRACE(draw.key + " " + draw.name);
         ASSERT_EQ(draw.halfSeconds.size(), oracle::kMarksPerDraw);
         ASSERT_TRUE(std::is_sorted(draw.halfSeconds.begin(), draw.halfSeconds.end()));
-        const auto entry = std::find_if(oracle::kFigureCatalogue.begin(),
-                                        oracle::kFigureCatalogue.end(),
-                                        [&](const auto &e) { return e.key == draw.key; });
+        const auto entry =
+            std::find_if(oracle::kFigureCatalogue.begin(), oracle::kFigureCatalogue.end(),
+                         [&](const auto &e) { return e.key == draw.key; });
         ASSERT_NE(entry, oracle::kFigureCatalogue.end());
         EXPECT_EQ(entry->caption, "Figura: " + draw.name);
 

@@ -7,6 +7,7 @@
 // downloaded, without WebAssembly and without JavaScript. Prints one line for each thing checked.
 //   node check.mjs BROWSER URL TEXTS.json DRAWS.txt SHOTS_DIR
 // TEXTS.json is the build's own (the texts and the layout, from the game's constants).
+import {execFileSync} from "node:child_process";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
 import {launch, placeOf, shown} from "./page.mjs";
@@ -25,6 +26,7 @@ const draws = readFileSync(drawsFile, "utf8").split("\n")
     });
 const plain = caption => caption.replace(/&(.)/g, "$1");
 const firefox = browserName === "firefox";
+const scripts = new URL("../../scripts/lib/", import.meta.url).pathname;
 
 let failures = 0;
 const ok = what => console.log(`  ok: ${what}`);
@@ -260,10 +262,11 @@ async function textsFit(browser, viewport, name) {
     await page.evaluate(() => document.fonts.ready);
     const overflowing = await page.evaluate((labelTexts, titles) => {
         const wrong = [];
+        // Firefox rounds the scrolled size up and the box's down: a pixel is rounding.
         const fits = (element, text) => {
             element.textContent = text;
-            return element.scrollHeight <= element.clientHeight &&
-                element.scrollWidth <= element.clientWidth;
+            return element.scrollHeight <= element.clientHeight + 1 &&
+                element.scrollWidth <= element.clientWidth + 1;
         };
         const label = document.getElementById("texto");
         const title = document.getElementById("titulo");
@@ -325,6 +328,70 @@ async function phone(browser, width, height, name) {
     await page.close();
 }
 
+// Both colour schemes: the window's text and the page's against their grounds, the same contrast.
+async function colourSchemes(browser) {
+    step("the light and the dark colour scheme");
+    for (const scheme of ["light", "dark"]) {
+        // Chromium is asked for a scheme through the page, Firefox by a preference.
+        const schemed = firefox ? await launch(browserName, {firefoxPrefs: {
+            "layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1}})
+            : browser;
+        const page = await start(schemed);
+        if (!firefox)
+            await page.emulateMediaFeatures([{name: "prefers-color-scheme", value: scheme}]);
+        const seen = await page.evaluate(() => {
+            const rgb = colour => colour.match(/[\d.]+/g).slice(0, 3).map(Number);
+            const luminance = colour => {
+                const [r, g, b] = rgb(colour).map(c => {
+                    const v = c / 255;
+                    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+                });
+                return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+            };
+            const contrast = (a, b) => {
+                const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+                return (light + 0.05) / (dark + 0.05);
+            };
+            const style = id => getComputedStyle(document.getElementById(id));
+            const ground = style("janela").backgroundColor;
+            return {ground: luminance(ground),
+                    text: contrast(style("texto").color, ground),
+                    button: contrast(style("botao1").color, style("botao1").backgroundColor),
+                    page: contrast(getComputedStyle(document.body).color,
+                                   getComputedStyle(document.body).backgroundColor)};
+        });
+        check(`${scheme}: the window's ground ${seen.ground < 0.1 ? "dark" : "light"}; contrast ` +
+              `of the text ${seen.text.toFixed(1)}, the buttons ${seen.button.toFixed(1)}, the ` +
+              `page ${seen.page.toFixed(1)} (at least 4.5)`, (scheme === "dark") === (seen.ground < 0.1) &&
+              Math.min(seen.text, seen.button, seen.page) >= 4.5);
+        await shot(page, `1-welcome-${scheme}`);
+        await page.close();
+        if (schemed !== browser)
+            await schemed.close();
+    }
+}
+
+// OCR of the window's text label in a screenshot, judged against the figures' texts
+// (scripts/lib/window_text.py): the answer, whichever figure it is, all but a word or two.
+async function readsAnswer(page, path, ratio) {
+    const box = await placeOf(page, "texto");
+    const cropped = path.replace(/\.png$/, "-text.png");
+    execFileSync("convert", [path, "-crop", `${Math.floor(box.width * ratio)}x` +
+        `${Math.floor(box.height * ratio)}+${Math.ceil(box.x * ratio)}+${Math.ceil(box.y * ratio)}`,
+        "+repage", cropped]);
+    const read = execFileSync("tesseract", [cropped, "-", "-l", "por", "--psm", "4"],
+                              {stdio: ["ignore", "pipe", "ignore"]});
+    try {
+        console.log(execFileSync("python3", [join(scripts, "window_text.py"), "answer"],
+                                 {input: read, env: {...process.env, VADELUME_TEXTS: textsFile}})
+            .toString().trimEnd());
+        return true;
+    } catch (error) {
+        console.log(error.stdout.toString().trimEnd());
+        return false;
+    }
+}
+
 // Zoomed and moved to a screen of another pixel ratio in the middle of a draw: the draw goes
 // on, and the window stays whole and sharp.
 async function zoomDuringDraw(browser) {
@@ -346,9 +413,12 @@ async function zoomDuringDraw(browser) {
     const frame = await placeOf(page, "janela");
     check("the window whole in view at ratio 1.5", frame.x >= 0 && frame.y >= 0 &&
           frame.x + frame.width <= 1280 && frame.y + frame.height <= 800);
-    await shot(page, "8-ratio-1.5-answer");
+    const path = await shot(page, "8-ratio-1.5-answer");
+    check("the answer reads whole from the screenshot (OCR)", await readsAnswer(page, path, 1.5));
     await page.setViewport({width: 640, height: 400, deviceScaleFactor: 2});
-    await shot(page, "8-zoom-200-answer");
+    const zoomed = await shot(page, "8-zoom-200-answer");
+    check("zoomed to 200 %, the answer reads whole from the screenshot (OCR)",
+          await readsAnswer(page, zoomed, 2));
     for (const [zoom, width, height] of [[50, 2560, 1600], [400, 320, 200]]) {
         await page.setViewport({width, height, deviceScaleFactor: zoom / 100});
         const box = await placeOf(page, "janela");
@@ -434,6 +504,7 @@ try {
     await textsFit(browser, {width: 360, height: 640, deviceScaleFactor: 2}, "a phone upright, 360x640");
     await textsFit(browser, {width: 320, height: 480, deviceScaleFactor: 2}, "a phone upright, 320x480");
     await textsFit(browser, {width: 640, height: 360, deviceScaleFactor: 2}, "a phone sideways, 640x360");
+    await colourSchemes(browser);
     await zoomDuringDraw(browser);
     step("the messages when a file cannot be downloaded");
     for (const [ending, name] of [[".wasm", "the model"], [".js", "the script"],
