@@ -319,12 +319,20 @@ async function phone(browser, width, height, name) {
     check("a tap on Avançar > shows the first page", await waitFor(page, {texto: lines(pages[0])}));
     await tap("botao1");
     check("a tap on Começar starts the draw", await waitFor(page, {texto: lines(texts.kPrompt)}));
-    for (let i = 0; i < 8; i++)
+    // Turned half-way through the draw: the draw goes on in the other layout.
+    for (let i = 0; i < 4; i++)
         await tap("botao1");
-    check("eight taps on Registrar give an answer", await page.waitForFunction(answers =>
+    await page.setViewport({...viewport, width: height, height: width});
+    const turned = await placeOf(page, "janela");
+    check(`turned during the draw, the whole window is in view (${Math.round(turned.width)}x` +
+          `${Math.round(turned.height)})`, turned.x >= 0 && turned.y >= 0 &&
+          turned.x + turned.width <= height && turned.y + turned.height <= width);
+    for (let i = 0; i < 4; i++)
+        await tap("botao1");
+    check("eight taps on Registrar, four each way round, give an answer", await page.waitForFunction(answers =>
         answers.includes(document.getElementById("texto").textContent), {timeout: 5000},
     Object.values(answers)).then(() => true, () => false));
-    await shot(page, `7-phone-${name}-answer`);
+    await shot(page, `7-phone-${name}-turned-answer`);
     await page.close();
 }
 
