@@ -6,7 +6,7 @@
 // when the buttons act on that network; Lighthouse's scores (read from its reports). Prints the
 // table in Markdown.
 //   node web.mjs URL ROUNDS TEXTS.json SITE_DIR LIGHTHOUSE_MOBILE.json LIGHTHOUSE_DESKTOP.json
-import {readdirSync, readFileSync, writeFileSync} from "node:fs";
+import {existsSync, readdirSync, readFileSync, statSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import {launch} from "./page.mjs";
 
@@ -98,11 +98,20 @@ const scores = report => {
     return ["performance", "accessibility", "best-practices", "seo"]
         .map(id => Math.round(categories[id].score * 100));
 };
+// What the service worker fetches on the first visit: every file of the site, each as the
+// server sends it to a browser that takes brotli.
+const kept = readdirSync(siteDir).filter(name => !/\.(br|gz)$/.test(name) && name !== "floor.html")
+    .reduce((sum, name) => {
+        const br = join(siteDir, name + ".br");
+        return sum + statSync(existsSync(br) ? br : join(siteDir, name)).size;
+    }, 0);
 const met = good => (good ? "yes" : "no");
 const ratio = median(local.game) / median(local.floor);
 const rows = [
-    [`a first visit's transfer, every file (${first.files} files; KB, compressed)`,
-     (first.bytes / 1000).toFixed(1), "<= 100", met(first.bytes <= 100000)],
+    [`a first visit: what the page loads, as the browser counts it (${first.files} files; KB)`,
+     (first.bytes / 1000).toFixed(1), "", ""],
+    ["a first visit: with all the service worker keeps for offline (every file; KB, compressed)",
+     (kept / 1000).toFixed(1), "<= 100", met(kept <= 100000)],
     [`largest contentful paint on localhost, the floor (ms), median [range] of ${rounds}`,
      `${Math.round(median(local.floor))} [${range(local.floor)}]`, "", ""],
     [`largest contentful paint on localhost, the game's page (ms), median [range] of ${rounds}`,

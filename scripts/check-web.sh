@@ -39,16 +39,15 @@ else
 fi
 
 step "The site's files"
+# A first visit fetches every file: the page what it shows, its service worker all the rest.
 total=0
 for file in "$site"/*; do
     case $file in *.br | *.gz) continue ;; esac
     compressed=$file
     [ ! -f "$file.br" ] || compressed=$file.br
-    case ${file##*/} in README.txt | LICENSE.txt | icone-512-* | icone-mascaravel-*) ;;
-        *) total=$((total + $(stat -c %s "$compressed"))) ;;
-    esac
+    total=$((total + $(stat -c %s "$compressed")))
 done
-check "a first visit takes $total bytes compressed (every file but the documents and the large icons; at most 100 KB)" \
+check "a first visit takes $total bytes, every file compressed as it is sent (at most 100 KB)" \
     test "$total" -le 100000
 wasm=$(find "$site" -name 'modelo-*.wasm' -printf '%f\n')
 no_qt() { ! grep -q QObject "$1"; }
