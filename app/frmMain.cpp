@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
+#include "announcer.h"
 #include "commandbutton.h"
 #include "pictures.h"
 #include "platform.h"
@@ -8,8 +9,6 @@
 #include "textfit.h"
 #include "twips.h"
 
-#include "answer.h"
-#include "catalogue.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -35,15 +34,12 @@ constexpr qreal kTitlePointSize = 13.5;
 // Only as a last resort: some fonts, at some DPIs, need less than 7 points to show every text.
 constexpr qreal kSmallestTextPointSize = 6.0;
 
-// Every text that labTexto can be asked to show; the window's font must fit them all.
-QStringList textsShownInTextLabel()
+QStringList qtexts(const auto &texts)
 {
-    QStringList shown{qtext(texts::kWelcome), qtext(texts::kPrompt)};
-    for (std::string_view page : texts::kIntroPages)
-        shown.append(qtext(page));
-    for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
-        shown.append(qtext(oracle::ComposeAnswer(entry.key, entry.key)));
-    return shown;
+    QStringList list;
+    for (std::string_view text : texts)
+        list.append(qtext(text));
+    return list;
 }
 
 QRect pixelsOf(const layout::Place &place, const QWidget &window)
@@ -66,6 +62,8 @@ frmMain::frmMain(std::function<void()> endProgram, QWidget *parent)
     showPictures();
     platform::prepareFont(*this);
     chooseFonts();
+    // Before the window listens, so that it readies the focused button for a new caption.
+    m_announcer = std::make_unique<Announcer>(m_game, *this, *cmdRegistrar, *cmdSys);
     m_game.listen([this](game::Outputs changed) { showChanges(changed); });
     Form_Load();
     centreOnScreen();
@@ -130,7 +128,7 @@ QRect frmMain::placeOf(const game::layout::Place &place) const
 void frmMain::chooseFonts()
 {
     setFont(textfit::largestFitting(font(), this, labTexto->size(), textfit::kWrappedFlags,
-                                    textsShownInTextLabel(), kSmallestTextPointSize));
+                                    qtexts(game::everyText()), kSmallestTextPointSize));
 
     // Where the title's own font is missing, the window's font stands in for it: a second
     // family would cost another font file and another fallback search at start-up.
@@ -140,14 +138,15 @@ void frmMain::chooseFonts()
         title.setFamily(kTitleFamily.toString());
     title.setPointSizeF(kTitlePointSize);
     title.setWeight(QFont::Normal);
-    const QStringList titles{qtext(texts::kTitleAtStart), qtext(texts::kTitleAnswer)};
+    const QStringList titles = qtexts(game::everyTitle());
     // In the text's family, the title's likely size is the text's, scaled by how much wider the
     // box is than the wider title at the text's size: measured with the font already loaded.
     qreal likely = 0;
     if (!ownFamily) {
         const QFontMetricsF metrics(font(), this);
-        const qreal widest =
-            std::max(metrics.horizontalAdvance(titles[0]), metrics.horizontalAdvance(titles[1]));
+        qreal widest = 0;
+        for (const QString &shown : titles)
+            widest = std::max(widest, metrics.horizontalAdvance(shown));
         likely = font().pointSizeF() * labTítulo->width() / widest;
     }
     labTítulo->setFont(textfit::largestFitting(title, this, labTítulo->size(),
@@ -174,18 +173,12 @@ void frmMain::Form_Load()
     showChanges(game::kText);
 }
 
-// The buttons are described by the text they bring up: screen readers announce a change of the
-// focused control's description, while a change in a label out of focus goes unspoken.
 void frmMain::showChanges(game::Outputs changed)
 {
     if (changed & game::kTitle)
         labTítulo->setText(qtext(m_game.title()));
-    if (changed & game::kText) {
-        const QString text = qtext(m_game.text());
-        labTexto->setText(text);
-        cmdRegistrar->setAccessibleDescription(text);
-        cmdSys->setAccessibleDescription(text);
-    }
+    if (changed & game::kText)
+        labTexto->setText(qtext(m_game.text()));
     if (changed & game::kFirstCaption)
         cmdRegistrar->setText(qtext(m_game.firstCaption()));
     if (changed & game::kSecondCaption)

@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class Announcer;
 class CommandButton;
 class QLabel;
 class QTimer;
@@ -57,6 +59,7 @@ private:
     QTimer *TimerCount = nullptr;
 
     game::Game m_game;
+    std::unique_ptr<Announcer> m_announcer; // what a screen reader is told of the model's changes
     std::function<void()> m_endProgram;
     bool m_centredWithFrame = false;
     bool m_nativeWindowAdjusted = false;

@@ -34,6 +34,7 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 bool holding = false;
 std::vector<HeldMessage> held;
+QByteArray platformArgument; // -platform's, which Qt takes over QT_QPA_PLATFORM
 
 bool isDisplayServersPlatform(const QByteArray &name)
 {
@@ -47,7 +48,9 @@ bool isDisplayServersPlatform(const QByteArray &name)
 bool lacksDisplay()
 {
     QByteArrayList platforms;
-    for (const QByteArray &entry : qgetenv("QT_QPA_PLATFORM").split(';'))
+    const QByteArray asked =
+        platformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformArgument;
+    for (const QByteArray &entry : asked.split(';'))
         if (!entry.isEmpty())
             platforms.append(entry.split(':').front()); // options follow the name
     if (platforms.isEmpty())
@@ -69,19 +72,28 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext &context, const QStri
             {type, context.category != nullptr, context.category ? context.category : "", text});
         return;
     }
-    writeLine(qtext(lacksDisplay() ? game::texts::kNoGraphicalSession
-                                   : game::texts::kGraphicsLibraryFailed));
+    const bool noDisplay = lacksDisplay();
+    writeLine(
+        qtext(noDisplay ? game::texts::kNoGraphicalSession : game::texts::kGraphicsLibraryFailed));
     for (const HeldMessage &message : held)
         writeLine(qFormatLogMessage(message.type, message.context(), message.text));
-    writeLine(qFormatLogMessage(type, context, text));
+    // Without a display, the messages above hold Qt's reason; its last word blames its plugins
+    // and advises reinstalling the game, which would not help.
+    if (!noDisplay)
+        writeLine(qFormatLogMessage(type, context, text));
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
 
-GraphicalSessionCheck::GraphicalSessionCheck()
+GraphicalSessionCheck::GraphicalSessionCheck(int argc, char **argv)
 {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray option(argv[i]);
+        if (option == "-platform" || option == "--platform")
+            platformArgument = argv[i + 1];
+    }
     previousHandler = qInstallMessageHandler(holdOrGiveUp);
     holding = true;
 }

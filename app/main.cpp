@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 #ifndef VADELUME_BENCH_WITHOUT_EARLY_LOAD // the benchmarks' variant without it
     platform::EarlyLoad earlyLoad;
 #endif
-    GraphicalSessionCheck session;
+    GraphicalSessionCheck session(argc, argv);
     QApplication app(argc, argv);
     session.passed();
 #ifndef VADELUME_BENCH_WITHOUT_EARLY_LOAD

@@ -138,6 +138,9 @@ void OwnFrame::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QStyleOptionTitleBar option = titleBarOption();
     style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The border fills its own pixels, whatever the pixel ratio: a pen's line would lie across
+    // the window's edge, half of it outside.
+    const QRect inside = rect().marginsRemoved(QMargins(kBorder, kBorder, kBorder, kBorder));
+    painter.setClipRegion(QRegion(rect()).subtracted(inside));
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
 }

@@ -30,6 +30,15 @@ QMargins addOwnFrame(QWidget &window);
 // fitting then measures the glyphs that are drawn.
 void prepareFont(QWidget &window);
 
+// Has screen readers speak the notification's accessible name now, wherever the focus is.
+void announce(QWidget &notice);
+
+// Called on the button with the focus just before its caption changes, which the announcement
+// then says. Qt 6.4's AT-SPI bridge sends a name change without the new name, which Orca cannot
+// speak and logs as bad content; there the button is given a new accessible object, of which
+// Orca, following the old one, takes no notice. Elsewhere nothing is needed.
+void beforeFocusedCaptionChanges(QWidget &button);
+
 // Asked once Qt has given up starting, to tell a missing display from a broken Qt: the platforms
 // of display servers Qt picks from when QT_QPA_PLATFORM names none (none on Windows, whose windows
 // need no server), and whether the server the environment names for one of them answers.

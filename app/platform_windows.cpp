@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +50,17 @@ void prepareFont(QWidget &window)
     font.setHintingPreference(QFont::PreferVerticalHinting);
     window.setFont(font);
 }
+
+// Qt's UI Automation passes on no object being shown, but raises a value change that carries a
+// text as a notification event (Windows 10 1709 on), which the screen readers speak.
+void announce(QWidget &notice)
+{
+    QAccessibleValueChangeEvent said(&notice, notice.accessibleName());
+    QAccessible::updateAccessibility(&said);
+}
+
+// UI Automation passes on name changes of combo boxes only.
+void beforeFocusedCaptionChanges(QWidget &) {}
 
 // Windows draws its windows itself: no display server to miss.
 QByteArrayList defaultDisplayPlatforms()

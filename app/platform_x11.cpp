@@ -3,6 +3,7 @@
 
 #include "ownframe.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -106,6 +107,19 @@ void adjustNativeWindow(QWidget &window)
                         atom->atom, 32, std::uint32_t(hints.size()), hints.data());
     std::free(atom);
     xcb_flush(connection);
+}
+
+// Orca presents a notification whenever it is shown.
+void announce(QWidget &notice)
+{
+    QAccessibleEvent shown(&notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void beforeFocusedCaptionChanges(QWidget &button)
+{
+    if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&button))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
 }
 
 QByteArrayList defaultDisplayPlatforms()

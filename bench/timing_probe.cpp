@@ -7,10 +7,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -20,26 +20,35 @@ using Clock = std::chrono::steady_clock;
 
 void startDraw(frmMain &form)
 {
-    form.findChild<QPushButton *>(QStringLiteral("cmdRegistrar"))->click();
+    form.cmdRegistrar_Click();
 }
 
+// A tick shows in the game's model as its count; the count is read each time the event loop has
+// done its work and is about to wait again, right after the tick's timeout ran.
 int measureTicks(QApplication &app, frmMain &form)
 {
     constexpr int kTicks = 120;
-    auto *timer = form.findChild<QTimer *>(QStringLiteral("TimerCount"));
     Clock::time_point started;
+    std::int64_t counted = 0;
     int seen = 0;
-    QObject::connect(timer, &QTimer::timeout, &app, [&] {
-        ++seen;
-        const double due = 500.0 * seen;
-        const double at = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-        std::printf("%.3f\n", at - due);
-        if (seen == kTicks)
-            app.quit();
-    });
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app, [&] {
+            const std::int64_t count = form.model().tickCount();
+            if (!form.model().ticking() || count == counted)
+                return;
+            counted = count;
+            ++seen;
+            const double due = 500.0 * seen;
+            const double at =
+                std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            std::printf("%.3f\n", at - due);
+            if (seen == kTicks)
+                app.quit();
+        });
     QTimer::singleShot(200, &form, [&] {
         started = Clock::now();
         startDraw(form);
+        counted = form.model().tickCount();
     });
     return app.exec();
 }

@@ -9,6 +9,9 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
 set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
 set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# Named for the template too, which runs it once more for the uninstaller.
+find_program(VADELUME_MAKENSIS makensis REQUIRED)
+set(CPACK_NSIS_EXECUTABLE ${VADELUME_MAKENSIS})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # CPACK_STRIP_FILES stays off: the link strips the exe, and stripping it again would give it a
 # timestamp.

@@ -4,6 +4,7 @@
 #include "texts.h"
 
 #include "answer.h"
+#include "catalogue.h"
 
 #include <algorithm>
 #include <iterator>
@@ -154,6 +155,21 @@ Game::ListenerId Game::listen(Listener listener)
 void Game::forget(ListenerId id)
 {
     std::erase_if(m_listeners, [id](const Subscription &s) { return s.id == id; });
+}
+
+std::vector<std::string> everyText()
+{
+    std::vector<std::string> shown{std::string(texts::kWelcome), std::string(texts::kPrompt)};
+    for (std::string_view page : texts::kIntroPages)
+        shown.emplace_back(page);
+    for (const oracle::FigureEntry &entry : oracle::kFigureCatalogue)
+        shown.push_back(oracle::ComposeAnswer(entry.key, entry.key));
+    return shown;
+}
+
+std::vector<std::string_view> everyTitle()
+{
+    return {texts::kTitleAtStart, texts::kTitleAnswer};
 }
 
 } // namespace game

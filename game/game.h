@@ -103,4 +103,8 @@ private:
     ListenerId m_nextId = 1;
 };
 
+// Every text that text() can show, and every title: a view sizes its fonts to fit them all.
+std::vector<std::string> everyText();
+std::vector<std::string_view> everyTitle();
+
 } // namespace game

@@ -81,5 +81,5 @@ else
     # shellcheck disable=SC2016 # the inner shell expands its arguments
     logged_step "$game_log" "Empacotando" bash -c 'cd "$0" && cpack -G "NSIS;ZIP"' "$build"
 fi
-echo "Pronto em $build/: Vadelume.exe, o instalador e o zip:"
+echo "Pronto em $build/: o instalador e o zip portátil, cada um com o Vadelume.exe:"
 (cd "$build" && printf '  %s\n' Vadelume-*-windows.*)

@@ -14,7 +14,12 @@ source scripts/packages.sh
 source scripts/lib/steps.sh
 source scripts/lib/xsession.sh
 bash scripts/install-deps.sh "${desktop_packages[@]}" || exit 1
+# The tools' messages, which the checks read, in no language but their own.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 echo "Log of the X servers and window managers: $x_log"
+games=$(mktemp -d -t vadelume-desktops.XXXXXX)
+echo "The game's own output, under each manager: $games/"
 trap x_teardown EXIT
 
 window_prop() { xprop -id "$1" "$2" 2>/dev/null; }
@@ -47,10 +52,16 @@ check_under() {
     x_manager "$manager" || { fail "$manager did not start: no manager window on the root"; x_teardown; return; }
     ok "$manager manages the screen (DISPLAY $DISPLAY)"
 
-    "$game" >>"$x_log" 2>&1 &
+    local output=$games/$manager.log
+    "$game" >"$output" 2>&1 &
     game_pid=$!
     x_pids+=("$game_pid")
-    window=$(x_window_of --pid "$game_pid") || { fail "the game's window did not show"; x_teardown; return; }
+    if ! window=$(x_window_of --pid "$game_pid"); then
+        fail "the game's window did not show within 20 s"
+        tell_game "$game_pid" "$output"
+        x_teardown
+        return
+    fi
     # The manager has taken the window in: its frame, its allowed actions, the focus.
     wait_until 10 x_is_managed "$window" || fail "the manager did not take the game's window in"
     wait_until 10 x_is_active "$window" || note "$manager did not give the new window the focus"
@@ -116,13 +127,15 @@ check_under() {
 
     # The close box, as the manager delivers it: a delete request to the window.
     wmctrl -i -c "$window"
-    if ! wait_until 10 x_gone "$game_pid"; then
-        fail "the close box did not end the game"
-        kill "$game_pid"
+    if wait_until 10 gone "$game_pid"; then
+        status=0
+        wait "$game_pid" || status=$?
+        check "the close box ends the game with status $status" test $status -eq 0
+        [ $status -eq 0 ] || tell_output "$output"
+    else
+        fail "the close box did not end the game within 10 s"
+        tell_game "$game_pid" "$output"
     fi
-    wait "$game_pid"
-    status=$?
-    check "the close box ends the game with status $status" test $status -eq 0
     x_teardown
 }
 

@@ -17,12 +17,17 @@ compositors=("$@")
 source scripts/packages.sh
 source scripts/lib/steps.sh
 bash scripts/install-deps.sh "${wayland_packages[@]}" || exit 1
+# The tools' messages, which the checks read, in no language but their own.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 log=$(mktemp -t vadelume-wayland.XXXXXX.log)
 shots=$(mktemp -d -t vadelume-wayland.XXXXXX)
 echo "Log of the compositors and the game: $log"
-echo "Screenshots: $shots"
+echo "Screenshots and the game's own output: $shots"
 
-socket=vadelume-wayland
+# VADELUME_WAYLAND_SOCKET names the compositors' socket (default vadelume-wayland), in each
+# session's own runtime folder.
+socket=${VADELUME_WAYLAND_SOCKET:-vadelume-wayland}
 pids=()
 dir=""
 # Ends each process started, newest first, and waits until it is gone.
@@ -40,21 +45,17 @@ teardown() {
     dir=""
 }
 trap teardown EXIT
-gone() {
-    local state
-    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 0
-    [ "${state%% *}" = Z ]
-}
-# Debian's own Python, which has the AT-SPI bindings.
-a11y() { /usr/bin/python3 scripts/lib/game_a11y.py "$@"; }
+# Debian's own Python, which has the AT-SPI bindings; each command waits 20 s at most for what
+# it needs, a few times over.
+a11y() { limited 120 /usr/bin/python3 scripts/lib/game_a11y.py "$@"; }
 on_bus() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    limited 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 # The compositor has made its globals known: a shell for windows and a screen.
 compositor_ready() {
     local globals
-    globals=$(wayland-info 2>/dev/null) || return 1
+    globals=$(limited 10 wayland-info 2>/dev/null) || return 1
     grep -q "'xdg_wm_base'" <<<"$globals" && grep -q "'wl_output'" <<<"$globals"
 }
 
@@ -65,14 +66,14 @@ start_session() {
     dir=$(mktemp -d)
     chmod 700 "$dir"
     export XDG_RUNTIME_DIR=$dir
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    bus=$(limited 20 dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
     DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
     export DBUS_SESSION_BUS_ADDRESS
     pids+=("$(sed -n 2p <<<"$bus")")
     /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$log" 2>&1 &
     pids+=($!)
     wait_until 10 on_bus org.a11y.Bus || return 1
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    limited 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >>"$log" 2>&1
 }
@@ -106,35 +107,47 @@ start_compositor() {
     HOME=$dir/home WAYLAND_DISPLAY='' "$@" >"$dir/compositor.log" 2>&1 &
     pids+=($!)
     export WAYLAND_DISPLAY=$socket
-    wait_until 30 compositor_ready
+    wait_until 30 compositor_ready && return
+    echo "  $name offered no window shell and screen within 30 s; its last lines:"
+    tail -n 15 "$dir/compositor.log" | sed 's/^/      /'
+    return 1
 }
 
-# Starts the game as a native Wayland client; game_pid names it.
+# Starts the game as a native Wayland client, its output in a file of its own (game_output);
+# game_pid names it.
+game_runs=0
 start_game() {
-    env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$game" >>"$log" 2>&1 &
+    game_runs=$((game_runs + 1))
+    game_output=$shots/$1-game-$game_runs.log
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$game" >"$game_output" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
 }
+# A step that involved the game failed: the step, and how the game is.
+game_failed() {
+    fail "$1"
+    tell_game "$game_pid" "$game_output"
+}
 # Waits until the game has ended, and checks that it ended with status 0.
 ended_by() {
-    local status
+    local status=0
     if ! wait_until 10 gone "$game_pid"; then
-        fail "$1 did not end the game"
+        game_failed "$1 did not end the game within 10 s"
         return
     fi
-    wait "$game_pid"
-    status=$?
+    wait "$game_pid" || status=$?
     check "$1 ends the game with status $status" test "$status" -eq 0
+    [ "$status" -eq 0 ] || tell_output "$game_output"
 }
 
 # kwin_script NAME: runs scripts/lib/NAME.js in KWin, once.
 kwin_script() {
     local id
-    id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+    id=$(limited 10 dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript "string:$PWD/scripts/lib/$1.js" "string:$1" |
         awk '/int32/ {print $2}')
     [ -n "$id" ] || return 1
-    dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run \
+    limited 10 dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run \
         >>"$log" 2>&1
 }
 # What KWin's frame offers for the window, as KWin's scripting reads it: a line of the
@@ -162,14 +175,16 @@ check_kwin_frame() {
 screenshot() {
     local out=$1 scale=$2 taken
     taken=$(mktemp -d)
-    (cd "$taken" && weston-screenshooter >>"$log" 2>&1)
+    (cd "$taken" && limited 20 weston-screenshooter >>"$log" 2>&1)
     if wait_until 10 compgen -G "$taken/*.png" && mv "$taken"/*.png "$out"; then
         ok "what the player sees: $out"
-        convert "$out" -resize $((200 / scale))% "$taken/read.png"
-        tesseract "$taken/read.png" - -l por 2>>"$log" |
-            python3 scripts/lib/window_text.py answer || fail "the screen does not show the answer"
+        a11y caption "$out" "$scale" || fail "the caption on the screen"
+        limited 60 convert "$out" -resize $((200 / scale))% "$taken/read.png"
+        limited 120 tesseract "$taken/read.png" - -l por 2>>"$log" |
+            limited 30 python3 scripts/lib/window_text.py answer ||
+            fail "the screen does not show the answer"
     else
-        fail "no screenshot"
+        fail "weston-screenshooter saved no screenshot within 10 s"
     fi
     rm -rf "$taken"
 }
@@ -182,24 +197,28 @@ check_in() {
     start_compositor "$name" || { fail "$name did not start"; teardown; return; }
     ok "$name runs headless (WAYLAND_DISPLAY $WAYLAND_DISPLAY)"
 
-    start_game
-    a11y window || fail "the window did not come up"
+    start_game "$name"
+    if ! a11y window; then
+        game_failed "the window did not come up"
+        teardown
+        return
+    fi
     a11y frame "$frame" || fail "the frame"
     [ "$name" != kwin ] || check_kwin_frame
-    a11y play || fail "the pages and the draw"
+    a11y play || game_failed "the pages and the draw"
     case "$name" in
         weston) screenshot "$shots/$name.png" 1 ;;
         weston-2x) screenshot "$shots/$name.png" 2 ;;
     esac
-    a11y exit || fail "Sair"
+    a11y exit || game_failed "Sair"
     ended_by "Sair"
 
-    start_game
+    start_game "$name"
     if [ "$frame" = own ]; then
-        if ! a11y window || ! a11y close; then fail "the close box"; fi
+        if ! a11y window || ! a11y close; then game_failed "the close box"; fi
         ended_by "the window's close box"
     else
-        if ! a11y window || ! kwin_script kwin_close; then fail "KWin's close box"; fi
+        if ! a11y window || ! kwin_script kwin_close; then game_failed "KWin's close box"; fi
         ended_by "KWin's close box"
     fi
     teardown

@@ -5,6 +5,9 @@
 #   check-windows-rc.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: check-windows-rc.sh BUILD_DIR}
+# windres's messages, read back below, in no language but its own.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 rc="$build/app/Vadelume.rc"
 out=$(mktemp -d); trap 'rm -rf "$out"' EXIT
 
@@ -35,6 +38,7 @@ rc_string() {
 expect "FILEVERSION ${VERSION//./, }"
 expect "PRODUCTVERSION ${VERSION//./, }"
 expect 'BLOCK "041604B0"'
+expect "VALUE \"CompanyName\", $(rc_string "$VENDOR")"
 expect "VALUE \"FileDescription\", $(rc_string "$DESCRIPTION")"
 expect "VALUE \"FileVersion\", $(rc_string "$VERSION_TEXT")"
 expect "VALUE \"ProductVersion\", $(rc_string "$VERSION_TEXT")"

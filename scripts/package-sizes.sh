@@ -32,7 +32,8 @@ echo "On a fresh minimal Debian, as apt simulates it:"
 echo "  play.sh: $(sizes "$work/fresh" --no-install-recommends "${build_packages[@]}")"
 shopt -s nullglob
 built=(build-package/vadelume_*_amd64.deb)
-deb=${1:-${built[-1]:-}}
+deb=${1:-}
+[ -n "$deb" ] || [ ${#built[@]} -eq 0 ] || deb=${built[-1]}
 if [ -n "$deb" ]; then
     deb=$(realpath "$deb")
     echo "  $(basename "$deb"): $(sizes "$work/fresh" "$deb")"

@@ -7,7 +7,7 @@ source scripts/packages.sh
 source scripts/build-folder.sh
 source scripts/lib/log.sh
 if [ "$(id -u)" -eq 0 ]; then
-    echo "Rodando como root: o jogo será compilado em build/, que fica sendo do root, e aberto como root."
+    echo "Rodando como root: o jogo será compilado em build/, que passará a ser do root, e aberto como root."
     echo "Para jogar com o seu usuário, saia do root e rode o mesmo comando sem sudo;" \
         "ele chama o sudo só para instalar pacotes."
 fi

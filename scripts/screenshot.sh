@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes docs/screenshot.png, the front page's picture of the game: the game as play.sh builds
-# it, on a private X server under openbox, with the answer to one draw on screen. Começar and the
+# it, on a private X server under metacity, with the answer to one draw on screen. Metacity draws
+# the frame the window asks for, its caption and close box; some managers (openbox among them)
+# add boxes of their own to every window. Começar and the
 # eight registrations are typed at once, so they all fall within the first half second and the
 # figure is Povo. Run it again whenever the window changes.
 #   screenshot.sh [OUT.png]   (default: docs/screenshot.png)
@@ -23,16 +25,17 @@ logged_build "$log" "Compilando o jogo em build/ (log: $log)" cmake --workflow -
 
 work=$(mktemp -d)
 trap 'x_teardown; rm -rf "$work"' EXIT
-log_begin "$log" "Abrindo o jogo num X só para a foto"
+log_begin "$log" "Abrindo o jogo num servidor X à parte, só para a captura"
 x_start 800x600 || log_failed "$log"
-x_manager openbox || log_failed "$log"
+x_bus || log_failed "$log"
+x_manager metacity || log_failed "$log"
 build/app/Vadelume >>"$log" 2>&1 &
 x_pids+=($!)
 window=$(x_window_of --pid "${x_pids[-1]}") || log_failed "$log"
 wait_until 10 x_is_active "$window" || log_failed "$log"
 
 # The window with the manager's frame, as a player sees it.
-capture() { import -frame -window "$window" "$work/$1.png" 2>>"$log"; }
+capture() { limited 20 import -frame -window "$window" "$work/$1.png" 2>>"$log"; }
 same() { cmp -s "$work/$1.png" "$work/$2.png"; }
 # Changed from the welcome page, and then still for a second: the answer, the draw's last state.
 answered() {
@@ -52,6 +55,8 @@ log_begin "$log" "Sorteando uma figura"
 xdotool key --window "$window" --delay 20 alt+c alt+r alt+r alt+r alt+r alt+r alt+r alt+r alt+r \
     >>"$log" 2>&1 || log_failed "$log"
 wait_until 20 answered || log_failed "$log"
-# No dates in the file, so that the same window makes the same bytes.
-convert "$work/now.png" -strip "$out" 2>>"$log" || log_failed "$log"
-echo "Foto pronta: $out"
+# Cut to the frame as drawn: metacity's frame window reaches beyond it, for the resize grips of
+# other windows, and shows black there. No dates in the file, so that the same window makes the
+# same bytes.
+limited 60 convert "$work/now.png" -trim +repage -strip "$out" 2>>"$log" || log_failed "$log"
+echo "Captura de tela pronta: $out"

@@ -12,13 +12,30 @@ sent as that copy when the browser accepts it, as a static server set up for the
 --plain sends every file as it is. The address goes to the first line of the output, so that a
 script can read it.
 """
-import argparse
 import email.utils
+import errno
 import functools
 import http.server
 import os
 import re
 import sys
+
+USAGE = "uso: python3 scripts/serve-web.py [--port N] [--plain] [PASTA]"
+HELP = USAGE + """
+
+Põe o jogo para navegadores num servidor que só este computador acessa
+(http://127.0.0.1) e mostra o endereço a abrir no navegador.
+
+  PASTA       a pasta do site (padrão: build-web/site)
+  --port N    a porta do servidor (padrão: 8000; 0 escolhe uma porta livre)
+  --plain     manda os arquivos como estão, sem as cópias comprimidas
+  -h, --help  mostra esta ajuda
+"""
+# Python's own texts for these are English: the player reads these instead.
+PORT_ERRORS = {
+    errno.EADDRINUSE: "ela já está em uso",
+    errno.EACCES: "sem permissão (as portas abaixo de 1024 são do root)",
+}
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -81,21 +98,55 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that stops a download midway is no fault; anything else is this script's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
+def usage_error(message):
+    print(f"serve-web.py: {message}\n{USAGE}", file=sys.stderr)
+    sys.exit(2)
+
+
+def parse(arguments):
+    """The folder, the port and --plain, from the command line."""
+    folders, port, plain = [], 8000, False
+    arguments = list(arguments)
+    while arguments:
+        argument = arguments.pop(0)
+        if argument in ("-h", "--help"):
+            print(HELP, end="")
+            sys.exit(0)
+        elif argument == "--plain":
+            plain = True
+        elif argument == "--port" or argument.startswith("--port="):
+            value = argument.partition("=")[2] if "=" in argument else \
+                (arguments.pop(0) if arguments else "")
+            if not value.isdigit() or int(value) > 65535:
+                usage_error(f"--port precisa de um número de 0 a 65535, e não \"{value}\".")
+            port = int(value)
+        elif argument.startswith("-") and argument != "-":
+            usage_error(f"opção desconhecida: {argument}")
+        else:
+            folders.append(argument)
+    if len(folders) > 1:
+        usage_error("indique uma pasta só.")
+    return (folders or ["build-web/site"])[0], port, plain
+
+
 def main():
-    parser = argparse.ArgumentParser(description="Serve o jogo em http://127.0.0.1.")
-    parser.add_argument("folder", nargs="?", default="build-web/site")
-    parser.add_argument("--port", type=int, default=8000)
-    parser.add_argument("--plain", action="store_true")
-    options = parser.parse_args()
-    if not os.path.isfile(os.path.join(options.folder, "index.html")):
-        sys.exit(f"Não achei o jogo em {options.folder}/: rode antes bash scripts/build-web.sh")
-    Handler.plain = options.plain
-    handler = functools.partial(Handler, directory=options.folder)
+    folder, port, plain = parse(sys.argv[1:])
+    if not os.path.isfile(os.path.join(folder, "index.html")):
+        sys.exit(f"O jogo não está em {folder}/: gere-o antes com bash scripts/build-web.sh")
+    Handler.plain = plain
+    handler = functools.partial(Handler, directory=folder)
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler)
+        server = Server(("127.0.0.1", port), handler)
     except OSError as error:
-        sys.exit(f"Não consegui usar a porta {options.port}: {error.strerror}. "
-                 "Escolha outra com --port.")
+        reason = PORT_ERRORS.get(error.errno, f"erro {errno.errorcode.get(error.errno, error.errno)}")
+        sys.exit(f"Não foi possível usar a porta {port}: {reason}. Escolha outra com --port.")
     print(f"Abra http://127.0.0.1:{server.server_port}/ no navegador "
           "(Ctrl+C encerra o servidor).", flush=True)
     try:

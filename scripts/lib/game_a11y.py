@@ -8,7 +8,12 @@
 #   game_a11y.py play                  the three pages, then a full draw; the answer stays shown
 #   game_a11y.py exit                  Sair, once the game offers it
 #   game_a11y.py close                 the close box of the window's own frame
+#   game_a11y.py caption SHOT SCALE    the own frame's caption on a screenshot at SCALE device
+#                                      pixels a window pixel: its icon, its title and the close
+#                                      box, no other control painted
 # Needs Debian's python3-gi and gir1.2-atspi-2.0, and the session bus the game's a11y bus is on.
+import collections
+import subprocess
 import sys
 import time
 import warnings
@@ -169,33 +174,47 @@ def command_window():
     shows(window, game_text("kWelcome"), "the welcome text")
 
 
-def command_frame(mode):
-    window = wait_for(game_window, "the game's window in the accessibility tree")
-    if window is None:
-        return
+def frame_geometry(window):
+    """The window's size, the frame's margins around the client area, and the frame's buttons
+    (name, node), or None where the tree lacks the controls they are measured from."""
     found = controls(window)
     _, _, width, height = extents(window)
     logo = found["image"][0][1] if found["image"] else None
     sys_button = button(window, NEXT_PAGE) or button(window, EXIT)
     if logo is None or sys_button is None:
         fail("the logo and the exit button are in the tree")
-        return
+        return None
     # Where the client area lies in the window, from where its controls are.
     lx, ly, _, _ = extents(logo)
     sx, sy, sw, sh = extents(sys_button)
     left, top = lx - LOGO_TOP_LEFT[0], ly - LOGO_TOP_LEFT[1]
     right, bottom = sx + sw + CLIENT[0] - SYS_BOTTOM_RIGHT[0], sy + sh + CLIENT[1] - SYS_BOTTOM_RIGHT[1]
-    client = (right - left, bottom - top)
     margins = (left, top, width - right, height - bottom)
+    # Buttons outside the client area belong to the frame.
+    game_buttons = (START, REGISTER, NEXT_PAGE, EXIT)
+    frame_buttons = [(name, node) for name, node in found["push button"] if name not in game_buttons]
+    return width, height, margins, frame_buttons
+
+
+def window_frame():
+    """frame_geometry() of the game's window, once it is in the tree."""
+    window = wait_for(game_window, "the game's window in the accessibility tree")
+    return None if window is None else frame_geometry(window)
+
+
+def command_frame(mode):
+    geometry = window_frame()
+    if geometry is None:
+        return
+    width, height, margins, frame_buttons = geometry
+    left, top = margins[0], margins[1]
+    client = (width - left - margins[2], height - top - margins[3])
     print("    window %dx%d, client area %dx%d at %d,%d, frame %s" % (
         width, height, client[0], client[1], left, top, margins))
     if client == CLIENT:
         ok("the client area is %dx%d" % client)
     else:
         fail("the client area is %dx%d, not %dx%d" % (client + CLIENT))
-    # Buttons outside the client area belong to the frame.
-    game_buttons = (START, REGISTER, NEXT_PAGE, EXIT)
-    frame_buttons = [(name, node) for name, node in found["push button"] if name not in game_buttons]
     names = [name for name, _ in frame_buttons]
     if mode == "own":
         # The window's own frame: a border around the client area, the caption above it, and a
@@ -258,9 +277,98 @@ def command_play():
         fail("Começar is not offered after the draw")
 
 
+class Picture:
+    """A screenshot's pixels, read through ImageMagick as PPM: pixel(x, y) is 3 bytes."""
+
+    def __init__(self, path):
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
+                              capture_output=True, timeout=60).stdout
+        fields = data.split(maxsplit=4)  # P6, width, height, 255, the pixels
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.data = fields[4]
+        self.stride = 3 * self.width
+
+    def pixel(self, x, y):
+        at = y * self.stride + 3 * x
+        return self.data[at:at + 3]
+
+    def row(self, y, x, length):
+        at = y * self.stride + 3 * x
+        return self.data[at:at + 3 * length]
+
+    def column(self, x, y, length):
+        return b"".join(self.pixel(x, y + i) for i in range(length))
+
+
+def outline(picture, width, height):
+    """The top left corner of the first rectangle of width x height device pixels whose edges
+    are one colour, as the frame's border is, or None."""
+    for y in range(picture.height - height + 1):
+        row = picture.row(y, 0, picture.width)
+        for x in range(picture.width - width + 1):
+            colour = row[3 * x:3 * x + 3]
+            if row[3 * (x + width - 1):3 * (x + width)] != colour:
+                continue
+            if picture.pixel(x, y + height - 1) != colour:
+                continue
+            if (row[3 * x:3 * (x + width)] == colour * width
+                    and picture.row(y + height - 1, x, width) == colour * width
+                    and picture.column(x, y, height) == colour * height
+                    and picture.column(x + width - 1, y, height) == colour * height):
+                return x, y
+    return None
+
+
+def command_caption(shot, scale):
+    """What the caption shows on the screen, as the player sees it: the style's caption is one
+    gradient from side to side, so every column of it equals the plain background's but those of
+    the icon (a caption-high square at the left), the title (centred) and the close box. A column
+    anywhere else is a control painted there."""
+    geometry = window_frame()
+    if geometry is None:
+        return
+    width, height, margins, frame_buttons = geometry
+    close = [node for name, node in frame_buttons if name == CLOSE_BOX]
+    if not close:
+        fail("no close box in the tree to measure the caption by")
+        return
+    cx, _, cw, _ = extents(close[0])
+    picture = Picture(shot)
+    corner = outline(picture, width * scale, height * scale)
+    if corner is None:
+        fail("the window's border, %dx%d, is not on the screenshot" % (width, height))
+        return
+    ox, oy = corner
+    border, top = margins[0] * scale, margins[1] * scale
+    # Within the border and the style's outline of the caption, and the middle half of the
+    # caption's height, off its rounded corners.
+    first, last = ox + border + scale, ox + (width - 1) * scale - border - 1
+    rows = range(oy + top // 4, oy + 3 * top // 4)
+    columns = {x: b"".join(picture.pixel(x, y) for y in rows) for x in range(first, last + 1)}
+    background = collections.Counter(columns.values()).most_common(1)[0][0]
+    # The style draws the close box's outline a pixel beyond its rectangle.
+    aside = range(ox + (cx - 1) * scale, ox + (cx + cw + 1) * scale)
+    icon = range(first, ox + top)
+    painted = [x - ox for x, column in columns.items()
+               if column != background and x not in aside and x not in icon]
+    print("    the window at %d,%d on the screen; its caption %d device px high" % (ox, oy, top))
+    if not painted:
+        fail("the caption shows no title")
+        return
+    span = (painted[0], painted[-1])
+    off_centre = abs((span[0] + span[1]) / 2 - width * scale / 2)
+    if off_centre <= cw * scale / 2:
+        ok("the caption shows its icon, the title centred (columns %d to %d) and the close box, "
+           "nothing else" % span)
+    else:
+        fail("the caption shows more than its icon, its title and the close box: something is "
+             "painted between columns %d and %d of the window, off the centre by %d px (a "
+             "control the frame does not offer?)" % (span + (off_centre,)))
+
+
 def main():
     if len(sys.argv) < 2:
-        sys.exit("usage: game_a11y.py window|frame own|frame compositor|play|exit|close")
+        sys.exit("usage: game_a11y.py window|frame own|frame compositor|play|exit|close|caption")
     command = sys.argv[1]
     if command == "window":
         command_window()
@@ -268,6 +376,8 @@ def main():
         command_frame(sys.argv[2])
     elif command == "play":
         command_play()
+    elif command == "caption":
+        command_caption(sys.argv[2], int(sys.argv[3]))
     elif command in ("exit", "close"):
         name = EXIT if command == "exit" else CLOSE_BOX
         window = wait_for(game_window, "the game's window in the accessibility tree")

@@ -27,15 +27,35 @@ log_failed() {
 }
 
 # COMMAND | logged_progress LOG: adds the build's output to LOG and shows its [N/M] lines in
-# short, one for each tenth done.
+# short, one for each tenth done and the last one, 100 %. Ninja writes a step's line when the step
+# ends, so a long last step would leave the screen still: the first time the build falls silent
+# for LOG_QUIET_SECONDS (10) with a tenth or less of it left, a line says what it is doing (the
+# link, or what follows it, as the site's compression).
 logged_progress() {
-    local log=$1 line shown=-10 count total percent
-    while IFS= read -r line; do
+    local log=$1 line part='' shown=-10 count=0 total=0 percent=0 told=0 status
+    while :; do
+        if IFS= read -r -t "${LOG_QUIET_SECONDS:-10}" line; then
+            line=$part$line part=""
+        else
+            status=$?
+            if [ $status -le 128 ]; then # the end, maybe after a line without its newline
+                [ -z "$part$line" ] || printf '%s\n' "$part$line" >>"$log"
+                break
+            fi
+            part+=$line # read keeps what came before the silence
+            if [ $told = 0 ] && [ "$count" -lt "$total" ] &&
+                [ $((10 * (total - count))) -le "$total" ]; then
+                told=1
+                echo "  [$count/$total] $percent%: faltam os últimos passos, como a montagem final" \
+                    "do programa, que podem levar alguns minutos"
+            fi
+            continue
+        fi
         printf '%s\n' "$line" >>"$log"
         [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
         count=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
         percent=$((100 * count / total))
-        if [ $percent -ge $((shown + 10)) ]; then
+        if [ $percent -ge $((shown + 10)) ] || [ "$count" -eq "$total" ]; then
             shown=$percent
             echo "  [$count/$total] $percent%"
         fi
@@ -55,7 +75,7 @@ logged_apt_progress() {
         [ "$phase" = "$last" ] || last=$phase shown=0
         if [ "$percent" -ge $((shown + 10)) ]; then
             shown=$percent
-            if [ "$phase" = dl ]; then echo "    baixados $percent%"; else echo "    instalados $percent%"; fi
+            if [ "$phase" = dl ]; then echo "    baixando: $percent%"; else echo "    instalando: $percent%"; fi
         fi
     done
 }

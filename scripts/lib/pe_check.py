@@ -6,9 +6,10 @@
 # Prints ok/FAIL per item; the exit status is 1 if any failed.
 #   pe_check.py EXE                the game
 #   pe_check.py --installer EXE    its installer: the version information only
+#   pe_check.py --uninstaller EXE  its uninstaller, Desinstalar.exe: the same, naming itself
 import os, sys, pefile
 identity = os.environ
-installer = sys.argv[1] == "--installer"
+setup = {"--installer": "Instalação do ", "--uninstaller": "Desinstalação do "}.get(sys.argv[1])
 path = sys.argv[-1]
 pe = pefile.PE(path)
 failed = False
@@ -42,10 +43,10 @@ def version_information(expected, code_page, code_page_name):
     check("Translation 0x0416, %d" % code_page,
           translations == [{b"Translation": "0x0416 0x%04x" % code_page}])
 
-if installer:
+if setup:
     version_information({
         "FileVersion": identity["VERSION_TEXT"], "ProductVersion": identity["VERSION_TEXT"],
-        "FileDescription": "Instalação do " + identity["NAME"], "ProductName": identity["NAME"],
+        "FileDescription": setup + identity["NAME"], "ProductName": identity["NAME"],
         "CompanyName": identity["VENDOR"], "LegalCopyright": identity["COPYRIGHT"],
         "OriginalFilename": os.path.basename(path)},
         1252, "Windows-1252, as NSIS writes it")
@@ -74,6 +75,6 @@ version_information({
     "FileVersion": identity["VERSION_TEXT"], "ProductVersion": identity["VERSION_TEXT"],
     "FileDescription": identity["DESCRIPTION"], "ProductName": identity["NAME"],
     "InternalName": identity["NAME"], "OriginalFilename": identity["NAME"] + ".exe",
-    "LegalCopyright": identity["COPYRIGHT"]},
+    "CompanyName": identity["VENDOR"], "LegalCopyright": identity["COPYRIGHT"]},
     1200, "Unicode")
 sys.exit(1 if failed else 0)

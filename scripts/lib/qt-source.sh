@@ -35,7 +35,7 @@ qt_source() {
         -o Dir::Etc::SourceParts="$state/sources.list.d" -o Dir::State::Lists="$state/lists"
         -o Dir::Cache="$state/cache" -o Debug::NoLocking=true -o APT::Sandbox::User="$(id -un)")
     qt_source_state "$state"
-    logged_step "$log" "$what: lendo as listas de fontes do Debian" \
+    logged_step "$log" "$what: atualizando a lista de pacotes-fonte do Debian" \
         apt-get "${options[@]}" update
     # apt checks the files against the archive's signed index as it downloads them.
     # shellcheck disable=SC2016 # expanded by the inner shell, from its arguments
@@ -71,7 +71,7 @@ qt_build() {
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" \
         -DCMAKE_C_FLAGS="$flags -ffile-prefix-map=$work/src=qtbase" \
         -DCMAKE_CXX_FLAGS="$flags -ffile-prefix-map=$work/src=qtbase"
-    logged_build "$log" "$what: compilando em $(nproc) núcleos$time" \
+    logged_build "$log" "$what: compilando com $(nproc) núcleos$time" \
         cmake --build "$work/build" --parallel "$(nproc)"
     logged_step "$log" "$what: instalando no cache" cmake --install "$work/build"
     echo "$version" >"$qt/vadelume-complete"

@@ -4,11 +4,13 @@
 # show. A word counts as read when its letters appear in the OCR's letters, spaces, line breaks
 # and accents aside (OCR drops accents of sharp text too): a glyph that lost a stroke ("C ique")
 # breaks the word, and the word is missing.
-#   window_text.py texts NAME...      the game's texts by their names in app/texts.h (kWelcome,
+#   window_text.py texts NAME...      the game's texts by their names in game/texts.h (kWelcome,
 #                                     kIntroPages1 for the first page, ...)
 #   window_text.py answer             the answer to a draw, whichever figure it was: its caption
 #                                     and reading, and the reading on its own, nearly word for word
 #   window_text.py words TEXT...      words given on the command line
+#   window_text.py only TEXT...       those words and no other, as a message box of that text
+#                                     and its buttons shows them (OCR's stray marks aside)
 # Prints what was read and what is missing; the exit status is 0 when enough was read. The texts
 # come from the texts.json that the build writes from the game's own constants.
 import json
@@ -69,6 +71,17 @@ def figures(texts=None):
         yield figure["key"], figure["caption"], figure["reading"]
 
 
+def misread(read, word):
+    """Whether OCR's READ is WORD, or WORD with one letter lost, added or changed (a path's
+    backslash read as an i)."""
+    if abs(len(read) - len(word)) > 1:
+        return False
+    if len(read) == len(word):
+        return sum(a != b for a, b in zip(read, word)) <= 1
+    short, long = sorted((read, word), key=len)
+    return any(long[:i] + long[i + 1:] == short for i in range(len(long)))
+
+
 def judge(expected, read, what, enough=ENOUGH):
     wanted = words(expected)
     missing = [w for w in wanted if w not in read]
@@ -83,13 +96,20 @@ def judge(expected, read, what, enough=ENOUGH):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    read = letters(sys.stdin.read())
+    raw = sys.stdin.read()
+    read = letters(raw)
     mode, names = sys.argv[1], sys.argv[2:]
     if mode == "texts":
         texts = load_texts()
         return all([judge(game_text(texts, n), read, n) for n in names])
     if mode == "words":
         return judge(" ".join(names), read, " ".join(names))
+    if mode == "only":
+        wanted = " ".join(names)
+        others = [w for w in words(raw) if not any(misread(w, e) for e in words(wanted))]
+        print("  %s: no other words%s" % ("FAIL" if others else "ok",
+                                          " (read: %s)" % " ".join(others[:12]) if others else ""))
+        return judge(wanted, read, wanted) and not others
     if mode == "answer":
         def share_read(figure):
             wanted = words(figure[1] + " " + figure[2])

@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 # Sourced by the checks and the benchmarks: a private X session (Xvfb on a display of its own, a
 # session bus, a window manager) started piece by piece, each piece waited for on a condition,
-# and torn down by the processes' ids. Needs scripts/lib/steps.sh (wait_until).
+# and torn down by the processes' ids; xprop, xdotool, wmctrl and xdpyinfo each within a time
+# limit. Needs scripts/lib/steps.sh (wait_until, gone, limited).
 #   x_start [WIDTHxHEIGHT]     an X server; exports DISPLAY
 #   x_bus                      a private session bus; exports DBUS_SESSION_BUS_ADDRESS
 #   x_manager NAME             a window manager, ready to manage windows
@@ -11,52 +12,63 @@
 #   x_is_managed WINDOW, x_is_active WINDOW, x_active_window
 #   x_teardown                 ends what the x_ functions started, newest first
 # x_log names the file that collects the tools' output; x_pids holds what x_teardown ends.
+# X_DISPLAYS="FIRST LAST" names the display numbers a session may take (default: 100 299): two
+# checks, or two clones, given ranges of their own never wait on each other's servers.
 
 x_pids=()
 x_dir=""
+
+# The X tools, each ended (and said so) should the server stop answering: none takes a second.
+xprop() { limited 20 xprop "$@"; }
+xdotool() { limited 20 xdotool "$@"; }
+wmctrl() { limited 20 wmctrl "$@"; }
+xdpyinfo() { limited 20 xdpyinfo "$@"; }
 x_log=${x_log:-$(mktemp -t vadelume-x.XXXXXX.log)}
 
-# The first free display from 100 up (VADELUME_X_DISPLAYS="FIRST LAST" names another range). Xvfb claims a number by its lock file, refuses one that
+# The first free display of the range. Xvfb claims a number by its lock file, refuses one that
 # another server holds (with or without a lock file) and ends; once ready it writes the number
 # to -displayfd. So the claim is atomic even when sessions start at the same moment, and a
 # display is only used once this session's own server answers on it. Without -noreset the server
 # starts afresh whenever its last client leaves (the probe itself), and refuses connections
 # while it does.
 x_start() {
-    local size=${1:-1024x768} number pid
+    local size=${1:-1024x768} range=${X_DISPLAYS:-100 299} number pid
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >>"$x_log"; return 1; }
+    [[ $range =~ ^([0-9]+)\ ([0-9]+)$ ]] ||
+        { echo "X_DISPLAYS is not \"FIRST LAST\": $range" | tee -a "$x_log" >&2; return 1; }
     x_dir=$(mktemp -d)
     export XDG_RUNTIME_DIR=$x_dir
-    # shellcheck disable=SC2086 # two numbers, split on purpose
-    for number in $(seq ${VADELUME_X_DISPLAYS:-100 299}); do
+    for number in $(seq "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"); do
         Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
             3>"$x_dir/display" >>"$x_log" 2>&1 &
         pid=$!
         wait_until 20 x_ready_or_gone "$pid" "$x_dir/display"
-        if [ -s "$x_dir/display" ] && ! x_gone "$pid"; then
+        if [ -s "$x_dir/display" ] && ! gone "$pid"; then
             x_pids+=("$pid")
             export DISPLAY=:$number
-            wait_until 10 xdpyinfo
-            return
+            wait_until 10 xdpyinfo && return
+            echo "Xvfb on :$number did not answer xdpyinfo within 10 s" | tee -a "$x_log" >&2
+            return 1
         fi
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    echo "no free display from ${range/ / to } (X_DISPLAYS)" | tee -a "$x_log" >&2
     return 1
 }
-x_ready_or_gone() { [ -s "$2" ] || x_gone "$1"; }
+x_ready_or_gone() { [ -s "$2" ] || gone "$1"; }
 
 # dbus-daemon prints its address once it listens.
 x_bus() {
     local bus
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    bus=$(limited 20 dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
     DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
     export DBUS_SESSION_BUS_ADDRESS
     x_pids+=("$(sed -n 2p <<<"$bus")")
 }
 
 x_on_bus() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    limited 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
@@ -73,7 +85,7 @@ x_manager_window() {
 # 150994945) is bound to "Walk Through Windows".
 x_kwin_ready() {
     x_on_bus org.kde.KWin && x_on_bus org.kde.kglobalaccel || return 1
-    dbus-send --session --print-reply --dest=org.kde.kglobalaccel /kglobalaccel \
+    limited 10 dbus-send --session --print-reply --dest=org.kde.kglobalaccel /kglobalaccel \
         org.kde.KGlobalAccel.shortcut "array:string:kwin,Walk Through Windows,KWin,Walk Through Windows" \
         2>/dev/null | grep -qw 'int32 150994945'
 }
@@ -145,7 +157,7 @@ x_teardown() {
     local i pid
     for ((i = ${#x_pids[@]} - 1; i >= 0; i--)); do
         pid=${x_pids[i]}
-        if kill "$pid" 2>/dev/null && ! wait_until 10 x_gone "$pid"; then
+        if kill "$pid" 2>/dev/null && ! wait_until 10 gone "$pid"; then
             kill -9 "$pid" 2>/dev/null || true
         fi
         wait "$pid" 2>/dev/null || true # reaps it where it is this shell's child
@@ -153,10 +165,4 @@ x_teardown() {
     x_pids=()
     [ -z "$x_dir" ] || rm -rf "$x_dir"
     x_dir=""
-}
-# Gone, or a zombie left for its parent to reap.
-x_gone() {
-    local state
-    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 0
-    [ "${state%% *}" = Z ]
 }

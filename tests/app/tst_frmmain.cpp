@@ -5,9 +5,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -323,17 +320,6 @@ void tst_frmMain::closeBoxEndsTheGameMidDraw()
     QVERIFY(!w.timer()->isActive());
 }
 
-namespace {
-// The descriptions that reach a screen reader, as it would hear them.
-QStringList spokenDescriptions;
-QObject *watched = nullptr;
-void recordAccessibility(QAccessibleEvent *event)
-{
-    if (event->object() == watched && event->type() == QAccessible::DescriptionChanged)
-        spokenDescriptions.append(event->accessibleInterface()->text(QAccessible::Description));
-}
-} // namespace
-
 void tst_frmMain::screenReadersSeeTheWindow()
 {
     Window w;
@@ -349,24 +335,10 @@ void tst_frmMain::screenReadersSeeTheWindow()
     QCOMPARE(text(w.text(), QAccessible::Name), kWelcome);
     QVERIFY(!text(w.logo(), QAccessible::Name).isEmpty());
     QVERIFY(!text(w.logo(), QAccessible::Description).isEmpty());
-    // The focused button leads to the text it brings up.
-    QCOMPARE(text(w.registrar(), QAccessible::Description), kWelcome);
-
-    watched = w.registrar();
-    QAccessible::installUpdateHandler(recordAccessibility);
-    // As when a screen reader is listening: the platform then passes events on.
-    QPlatformAccessibility *platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    w.clickRegistrar();
-    for (int mark = 0; mark < 7; ++mark)
+    // What is announced as the game goes is tst_announcer's.
+    for (int mark = 0; mark < 9; ++mark)
         w.clickRegistrar();
-    QCOMPARE(spokenDescriptions, QStringList{kPrompt});
-    w.clickRegistrar();
-    QCOMPARE(spokenDescriptions, (QStringList{kPrompt, answerFor("2222")}));
     QCOMPARE(text(w.text(), QAccessible::Name), answerFor("2222"));
-    QAccessible::installUpdateHandler(nullptr);
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -188,6 +189,7 @@ std::optional<std::string> firstFault(const std::vector<Step> &steps)
     std::vector<game::Outputs> told;
     g.listen([&told](game::Outputs changed) { told.push_back(changed); });
     Rules rules;
+    static const std::vector<std::string> shownTexts = game::everyText();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Observed before = observe(g);
         told.clear();
@@ -198,6 +200,8 @@ std::optional<std::string> firstFault(const std::vector<Step> &steps)
         std::ostringstream fault;
         if (!(now == rules.shown))
             fault << "shows " << describe(now) << " instead of " << describe(rules.shown);
+        else if (std::find(shownTexts.begin(), shownTexts.end(), now.text) == shownTexts.end())
+            fault << "shows a text that everyText() leaves out, which no font is fitted to";
         else if (changed == 0 && !told.empty())
             fault << "told its listener of a change that changed nothing";
         else if (changed != 0 && (told.size() != 1 || told.front() != changed))

@@ -22,6 +22,8 @@ std::map<std::string, std::string> referenceTexts()
     std::map<std::string, std::string> sections;
     std::string line, name;
     while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back(); // a checkout that turned the copy's line breaks into CR LF
         if (name.empty() && (line.empty() || line.front() == '#'))
             continue;
         if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
