@@ -1,148 +1,138 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser's benchmarks, run by bench/web.sh against the site served on 127.0.0.1; prints
-// one JSON object with the measurements.
-//   node web.mjs URL ROUNDS TICK_SECONDS
-// - first frame: from navigation to the frame after the one in which the game drew its welcome,
-//   against a blank page's own first paint, in alternating rounds, each in a fresh profile;
-// - the same first frame over an emulated 10 Mbit/s link with 40 ms of latency;
-// - the tick: when the game's 500 ms timer wakes up, over TICK_SECONDS of a draw left idle, in
-//   Chromium and in Firefox.
-import {launch, windowPlace} from "./page.mjs";
+// The browser's benchmarks, run by bench/web.sh against the site served on 127.0.0.1, in
+// Chromium, each round in a fresh profile: what a first visit transfers; the largest
+// contentful paint of the game's page against the floor, a plain HTML page with the welcome's
+// text and the logo, in alternating rounds, on localhost and over an emulated phone network;
+// when the buttons act on that network; Lighthouse's scores (read from its reports). Prints the
+// table in Markdown.
+//   node web.mjs URL ROUNDS TEXTS.json SITE_DIR LIGHTHOUSE_MOBILE.json LIGHTHOUSE_DESKTOP.json
+import {existsSync, readdirSync, readFileSync, statSync, writeFileSync} from "node:fs";
+import {join} from "node:path";
+import {launch} from "./page.mjs";
 
-const [url, roundsText, tickText] = process.argv.slice(2);
+const [url, roundsText, textsFile, siteDir, mobileReport, desktopReport] = process.argv.slice(2);
 const rounds = Number(roundsText);
-const tickSeconds = Number(tickText);
+const texts = JSON.parse(readFileSync(textsFile, "utf8")).texts;
+const phoneNetwork = {download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150};
 
-// The game's first frame, on the page's clock (0 is the navigation's start): the welcome is
-// mirrored to the page as the window first shows, Qt paints and composes it in the next
-// animation frame, and the browser shows that in the one after.
-function watchFirstFrame() {
-    window.vadelumeFirstFrame = new Promise(resolve => {
-        const wait = () => {
-            const text = document.getElementById("leitor-texto");
-            if (!text) {
-                requestAnimationFrame(wait);
-                return;
-            }
-            // Qt composes in the frame after the text is set; that frame shows in the next.
-            new MutationObserver(() => requestAnimationFrame(() =>
-                requestAnimationFrame(() => resolve(performance.now()))))
-                .observe(text, {childList: true, characterData: true, subtree: true});
-        };
-        wait();
-    });
+// The floor: the welcome's text and the logo, and nothing else.
+const logo = readdirSync(siteDir).find(name => /^logo-.*\.svg$/.test(name));
+const escape = text => text.replace(/&/g, "&amp;").replace(/</g, "&lt;");
+writeFileSync(join(siteDir, "floor.html"), "<!DOCTYPE html>\n<html lang=\"pt-BR\"><head>" +
+    "<meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width\">" +
+    `<title>${escape(texts.kWindowCaption)}</title></head><body style="margin:0;background:#3a6ea5">` +
+    `<img src="${logo}" width="148" height="247" alt="">` +
+    `<p style="white-space:pre-wrap">${escape(texts.kWelcome.replace(/\r\n/g, "\n"))}</p>` +
+    "</body></html>\n");
+
+function watchPaint() {
+    window.vadelumeLcp = 0;
+    new PerformanceObserver(list => {
+        for (const entry of list.getEntries())
+            window.vadelumeLcp = entry.startTime;
+    }).observe({type: "largest-contentful-paint", buffered: true});
 }
 
-async function gameFirstFrame(browser, network) {
+// One visit in a fresh profile: its largest contentful paint, and on the game's page the bytes
+// it transferred and when a press of Avançar > made at that paint changed the text.
+async function visit(browser, path, network) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    await page.setViewport({width: 1024, height: 700});
     if (network)
         await page.emulateNetworkConditions(network);
-    await page.evaluateOnNewDocument(watchFirstFrame);
-    await page.goto(url);
-    const at = await page.evaluate(() => window.vadelumeFirstFrame);
+    await page.evaluateOnNewDocument(watchPaint);
+    await page.goto(url + path, {waitUntil: "load"});
+    await page.waitForFunction(() => window.vadelumeLcp > 0, {polling: 20});
+    const result = {lcp: await page.evaluate(() => window.vadelumeLcp)};
+    if (path === "") {
+        result.acts = await page.evaluate(() => new Promise(resolve => {
+            const text = document.getElementById("texto");
+            new MutationObserver(() => resolve(performance.now()))
+                .observe(text, {childList: true, characterData: true, subtree: true});
+            document.getElementById("botao2").click();
+        }));
+        result.bytes = await page.evaluate(() =>
+            [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+                .reduce((sum, entry) => sum + entry.transferSize, 0));
+        result.files = await page.evaluate(() => performance.getEntriesByType("resource").length + 1);
+    }
     await context.close();
-    return at;
+    return result;
 }
 
-async function blankFirstPaint(browser) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.goto(url + "blank.html");
-    const at = await page.evaluate(() => new Promise(resolve => {
-        const seen = () => performance.getEntriesByName("first-paint")[0];
-        const poll = () => (seen() ? resolve(seen().startTime) : requestAnimationFrame(poll));
-        poll();
-    }));
-    await context.close();
-    return at;
-}
+const median = values => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const range = values => `${Math.round(Math.min(...values))}–${Math.round(Math.max(...values))}`;
 
-// Every timeout the page asks for, with when it was asked for, its delay and when it ran, and
-// when a pointer was last released.
-function watchTimeouts() {
-    const browserSetTimeout = window.setTimeout.bind(window);
-    window.vadelumeTimeouts = [];
-    window.setTimeout = function (callback, delay, ...rest) {
-        if (typeof callback !== "function")
-            return browserSetTimeout(callback, delay, ...rest);
-        const entry = {asked: performance.now(), delay: Number(delay) || 0, ran: null};
-        window.vadelumeTimeouts.push(entry);
-        return browserSetTimeout(function (...args) {
-            entry.ran = performance.now();
-            return callback.apply(this, args);
-        }, delay, ...rest);
-    };
-    window.addEventListener("pointerup", () => { window.vadelumeReleased = performance.now(); }, true);
-}
-
-// The game's tick among the timeouts the page asked for. Qt asks for one timeout at a time, due
-// when its nearest timer is: as Começar starts the tick, one due 500 ms later, and then the
-// tick's are due on that half-second grid (the others wake the loop ahead of the tick). A tick
-// runs in the last timeout due on its grid point (Qt asks again if woken a little early); its
-// lateness is against the grid.
-function ticksOf(timeouts, released) {
-    const start = timeouts.find(t => t.asked >= released && Math.abs(t.delay - 500) <= 2);
-    if (!start)
-        return {ticks: 0, intervals: [], late: []};
-    const first = start.asked + start.delay;
-    const ranAt = new Map();
-    for (const t of timeouts) {
-        const k = Math.round((t.asked + t.delay - first) / 500);
-        if (t.ran !== null && t.asked >= start.asked && k >= 0 &&
-            Math.abs(t.asked + t.delay - (first + 500 * k)) <= 3)
-            ranAt.set(k, Math.max(ranAt.get(k) ?? -Infinity, t.ran));
+const browser = await launch("chromium");
+const local = {game: [], floor: []};
+const slow = {game: [], floor: [], acts: []};
+let first;
+try {
+    for (let round = 0; round < rounds; round++) {
+        // Alternating, so that a slow stretch of the machine falls on both.
+        const order = round % 2 ? ["floor.html", ""] : ["", "floor.html"];
+        for (const path of order) {
+            const seen = await visit(browser, path, null);
+            (path ? local.floor : local.game).push(seen.lcp);
+            if (!path)
+                first = seen;
+        }
     }
-    const ticks = [...ranAt].sort((a, b) => a[0] - b[0]);
-    const ran = ticks.map(([, at]) => at);
-    return {
-        ticks: ticks.length,
-        intervals: ran.slice(1).map((at, i) => at - ran[i]),
-        late: ticks.map(([k, at]) => at - (first + 500 * k))
-    };
-}
-
-async function tick(name) {
-    const browser = await launch(name);
-    try {
-        const page = await browser.newPage();
-        await page.setViewport({width: 800, height: 600});
-        await page.evaluateOnNewDocument(watchTimeouts);
-        await page.goto(url);
-        await page.waitForFunction(() =>
-            document.getElementById("leitor-texto").textContent.length > 0, {timeout: 60000});
-        const place = await windowPlace(page);
-        const start = place.centreOf("botao1");
-        await page.mouse.click(start.x, start.y);
-        const from = await page.evaluate(() => performance.now());
-        await page.waitForFunction(until => performance.now() > until,
-                                   {timeout: (tickSeconds + 30) * 1000, polling: 1000},
-                                   from + tickSeconds * 1000);
-        const {timeouts, released} = await page.evaluate(() =>
-            ({timeouts: window.vadelumeTimeouts, released: window.vadelumeReleased}));
-        return ticksOf(timeouts, released);
-    } finally {
-        await browser.close();
+    for (let round = 0; round < Math.max(3, rounds >> 2); round++) {
+        const game = await visit(browser, "", phoneNetwork);
+        slow.game.push(game.lcp);
+        slow.acts.push(game.acts);
+        slow.floor.push((await visit(browser, "floor.html", phoneNetwork)).lcp);
     }
+} finally {
+    await browser.close();
 }
 
-const chromium = await launch("chromium");
-const pairs = [];
-for (let i = 0; i < rounds; i++) {
-    // Alternating which goes first, so that neither always meets a warmer browser.
-    if (i % 2 === 0) {
-        const blank = await blankFirstPaint(chromium);
-        pairs.push({blank, game: await gameFirstFrame(chromium)});
-    } else {
-        const game = await gameFirstFrame(chromium);
-        pairs.push({blank: await blankFirstPaint(chromium), game});
-    }
+const scores = report => {
+    const {categories} = JSON.parse(readFileSync(report, "utf8"));
+    return ["performance", "accessibility", "best-practices", "seo"]
+        .map(id => Math.round(categories[id].score * 100));
+};
+// What the service worker fetches on the first visit: every file of the site, each as the
+// server sends it to a browser that takes brotli.
+const kept = readdirSync(siteDir).filter(name => !/\.(br|gz)$/.test(name) && name !== "floor.html")
+    .reduce((sum, name) => {
+        const br = join(siteDir, name + ".br");
+        return sum + statSync(existsSync(br) ? br : join(siteDir, name)).size;
+    }, 0);
+const met = good => (good ? "yes" : "no");
+const ratio = median(local.game) / median(local.floor);
+const rows = [
+    [`a first visit: what the page loads, as the browser counts it (${first.files} files; KB)`,
+     (first.bytes / 1000).toFixed(1), "", ""],
+    ["a first visit: with all the service worker keeps for offline (every file; KB, compressed)",
+     (kept / 1000).toFixed(1), "<= 100", met(kept <= 100000)],
+    [`largest contentful paint on localhost, the floor (ms), median [range] of ${rounds}`,
+     `${Math.round(median(local.floor))} [${range(local.floor)}]`, "", ""],
+    [`largest contentful paint on localhost, the game's page (ms), median [range] of ${rounds}`,
+     `${Math.round(median(local.game))} [${range(local.game)}]`, "", ""],
+    ["the game's page against the floor, on localhost (ratio of medians)", ratio.toFixed(2),
+     "<= 1.3", met(ratio <= 1.3)],
+    [`at 1.6 Mbit/s and 150 ms: the floor's largest contentful paint (ms), median of ${slow.floor.length}`,
+     Math.round(median(slow.floor)), "", ""],
+    [`at 1.6 Mbit/s and 150 ms: the game's largest contentful paint (ms), median of ${slow.game.length}`,
+     Math.round(median(slow.game)), "<= 1000", met(median(slow.game) <= 1000)],
+    [`at 1.6 Mbit/s and 150 ms: a press of Avançar > at that paint has acted (ms), median of ${slow.acts.length}`,
+     Math.round(median(slow.acts)), "<= 2000", met(median(slow.acts) <= 2000)]
+];
+for (const [name, report] of [["mobile", mobileReport], ["desktop", desktopReport]]) {
+    const [performance, accessibility, practices, seo] = scores(report);
+    rows.push([`Lighthouse 12.2.3, ${name}: performance`, performance, ">= 95", met(performance >= 95)]);
+    rows.push([`Lighthouse 12.2.3, ${name}: accessibility, best practices, SEO`,
+               `${accessibility}, ${practices}, ${seo}`, "100, 100, 100",
+               met(accessibility === 100 && practices === 100 && seo === 100)]);
 }
-const slow = {download: 10e6 / 8, upload: 10e6 / 8, latency: 40};
-const slowRounds = [];
-for (let i = 0; i < Math.min(rounds, 5); i++)
-    slowRounds.push(await gameFirstFrame(chromium, slow));
-await chromium.close();
-
-const ticks = {chromium: await tick("chromium"), firefox: await tick("firefox")};
-console.log(JSON.stringify({pairs, slowRounds, ticks}));
+console.log("| Chromium, headless, site on 127.0.0.1 | Value | Goal | Met |");
+console.log("|---|---|---|---|");
+for (const row of rows)
+    console.log(`| ${row.join(" | ")} |`);

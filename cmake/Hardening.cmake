@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Everything is built hardened, as Debian builds its own packages. Set for the whole tree, so
-# that the objects Qt's tools generate carry the same protection as ours. WebAssembly has its
-# own: code apart from data, and return addresses out of the program's reach; the ELF and PE protections
-# do not apply there, and its libc has no stack protector's guard.
+# that the objects Qt's tools generate carry the same protection as ours. WebAssembly (the
+# game's model for the page) has its own: code apart from data, and return addresses out of the
+# program's reach; the ELF and PE protections do not apply there, and its libc has no stack
+# protector's guard.
 if(EMSCRIPTEN)
     return()
 endif()

@@ -6,11 +6,7 @@ set(CPACK_PACKAGE_CONTACT "${VADELUME_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jogo de adivinhação por oráculo")
 # CPack keeps only three parts of the project's version unless told otherwise.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-if(EMSCRIPTEN)
-    # A site rather than a package: a folder that any static web server serves.
-    include(${CMAKE_CURRENT_LIST_DIR}/PackagingWeb.cmake)
-    return()
-elseif(WIN32)
+if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/PackagingWindows.cmake)
 else()
     include(${CMAKE_CURRENT_LIST_DIR}/PackagingDebian.cmake)

@@ -5,9 +5,6 @@
 function(vadelume_add_platform_seam target)
     if(WIN32)
         target_sources(${target} PRIVATE platform_windows.cpp)
-    elseif(EMSCRIPTEN)
-        # The page around the canvas: what it is told goes through emscripten's own calls.
-        target_sources(${target} PRIVATE platform_wasm.cpp)
     else()
         # X11's Motif hints, set through libxcb, and fontconfig's early start: both libraries
         # Qt already loads. libwayland-client tells whether a Wayland compositor draws frames;

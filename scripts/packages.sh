@@ -41,9 +41,10 @@ wayland_packages=(qt6-wayland weston mutter kwin-wayland kwin-style-breeze wayla
 # sources for Portuguese where the system has no such locale.
 orca_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
     libao4 espeak-ng at-spi2-core dbus xvfb openbox xdotool x11-utils locales python3)
-# The browser's build: Debian's emscripten (with its node), the sources of Qt (through apt-get
-# source), and brotli, gzip and zip for the site and its release.
-web_packages=(emscripten nodejs dpkg-dev xz-utils brotli gzip zip)
+# The browser's build: Debian's emscripten (with its node) for the model, fontTools with brotli
+# for the font's WOFF2 subset of DejaVu Sans, rsvg-convert for the icons, and zip for the release.
+web_packages=(emscripten nodejs python3 fonttools python3-brotli fonts-dejavu-core librsvg2-bin
+    zip)
 # The browser's checks: both browsers, an X server for Firefox's WebGL, curl, and OCR.
 web_check_packages=("${web_packages[@]}" chromium firefox-esr xvfb x11-utils curl imagemagick
     tesseract-ocr tesseract-ocr-por)

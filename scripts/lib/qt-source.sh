@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by the builds of Qt for other systems (Windows, the browser): Debian's own qt6-base
+# Sourced by the build of Qt for Windows: Debian's own qt6-base
 # source, fetched through a private apt state in the cache, without root and without touching the
 # system's apt sources, and unpacked. Needs scripts/lib/log.sh, dpkg-dev and xz-utils.
 #   qt_source VERSION WORK LOG WHAT    unpacks qt6-base VERSION into WORK/src, its steps headed
@@ -29,7 +29,7 @@ qt_source_state() {
 
 qt_source() {
     local version=$1 work=$2 log=$3 what=$4
-    # Each build has a state of its own, so that the Windows and the browser builds can run at once.
+    # Each build has a state of its own, so that two builds can run at once.
     local state=$work/apt
     local options=(-o Dir::Etc::SourceList="$state/sources.list"
         -o Dir::Etc::SourceParts="$state/sources.list.d" -o Dir::State::Lists="$state/lists"
