@@ -177,6 +177,7 @@ class EndText(html.parser.HTMLParser):
         self.inside, self.depth, self.sentence, self.button = None, 0, "", ""
         with open(path, encoding="utf-8") as page:
             self.feed(page.read())
+        self.sentence, self.button = " ".join(self.sentence.split()), self.button.strip()
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
