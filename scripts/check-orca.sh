@@ -5,14 +5,25 @@
 # speaking through espeak-ng into libao's null output (no sound card), and Orca's debug log as
 # the record of what was spoken. The game is played by keys alone, from its start through the
 # three pages and a draw of eight marks to Sair; at each step the words that must be spoken are
-# read from the build's texts.json and judged by scripts/lib/orca_speech.py.
+# read from the build's texts.json and judged by scripts/lib/orca_speech.py. With --web, the
+# browser's page instead, in Debian's Chromium with its accessibility on: built, served on
+# 127.0.0.1 and played by keys from its load through Sair to the end's sentence.
 #   check-orca.sh [GAME]   (default: build-tests/app/Vadelume, with its build's texts.json)
+#   check-orca.sh --web    (the site of scripts/build-web.sh; VADELUME_WEB_PORT names the port)
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 game=${1:-build-tests/app/Vadelume}
 source scripts/packages.sh
 source scripts/lib/steps.sh
-bash scripts/install-deps.sh "${orca_packages[@]}" || exit 1
+if [ "$game" = --web ]; then
+    bash scripts/install-deps.sh "${orca_packages[@]}" "${web_check_packages[@]}" || exit 1
+    bash scripts/build-web.sh >/dev/null ||
+        { echo "A compilação para navegadores falhou." >&2; exit 1; }
+    site=build-web/site
+    export VADELUME_TEXTS=build-web/texts.json
+else
+    bash scripts/install-deps.sh "${orca_packages[@]}" || exit 1
+fi
 x_log=$(mktemp -t vadelume-orca.XXXXXX.log)
 source scripts/lib/xsession.sh
 orca_log=$(mktemp -t vadelume-orca-debug.XXXXXX.log)
@@ -82,6 +93,34 @@ if wait_until 30 speech ready "$orca_log"; then
 else
     fail "Orca did not say within 30 s that it runs (see $orca_log)"
     exit 1
+fi
+
+if [ "$game" = --web ]; then
+    step "The page in Chromium played by keys, as Orca speaks it"
+    python3 scripts/serve-web.py --port "${VADELUME_WEB_PORT:-0}" "$site" \
+        >"$x_dir/server.txt" 2>>"$x_log" &
+    x_pids+=($!)
+    wait_until 10 grep -q http "$x_dir/server.txt" || { fail "the server did not start"; exit 1; }
+    url=$(grep -o 'http://[^ ]*' "$x_dir/server.txt")
+    # A window of the page alone, its accessibility on. Its interface speaks only English here
+    # (Debian's Chromium without its translations): its offer to translate the page stays off.
+    mkdir -p "$x_dir/chromium/Default"
+    echo '{"translate": {"enabled": false}}' >"$x_dir/chromium/Default/Preferences"
+    sandbox=()
+    [ "$(id -u)" != 0 ] || sandbox=(--no-sandbox) # Chromium refuses its sandbox to root
+    mark=$(speech count "$orca_log")
+    HOME=$home chromium "${sandbox[@]}" --app="$url" --force-renderer-accessibility \
+        --user-data-dir="$x_dir/chromium" --no-first-run --no-default-browser-check \
+        --password-store=basic --disable-features=Translate --window-position=0,0 \
+        --window-size=1000,740 >>"$x_log" 2>&1 &
+    x_pids+=($!)
+    if speech page "$orca_log" "$mark" "$site/index.html"; then
+        ok "url $url"
+    else
+        fail "each step spoken as it must be ($url)"
+    fi
+    summary "Orca speaks the whole page in Chromium, each step once, in Portuguese."
+    exit
 fi
 
 step "The game played by keys, as Orca speaks it"

@@ -6,7 +6,10 @@
 #   orca_speech.py count LOG          how many utterances LOG holds so far
 #   orca_speech.py ready LOG          Orca has said, in Portuguese, that it runs
 #   orca_speech.py play LOG FROM      the game started after utterance FROM: plays it to Sair
+#   orca_speech.py page LOG FROM HTML the page (the built HTML) opened in Chromium after
+#                                     utterance FROM: plays it to Sair and its end
 # The texts come from the build's texts.json (window_text.py says where it is found).
+import html.parser
 import re
 import subprocess
 import sys
@@ -97,11 +100,25 @@ def button(caption):
     return plain("%s %s" % (caption.replace("&", ""), BUTTON))
 
 
+# What Orca says of its own in a browser: the page loading, its summary, the landmark the focus
+# enters, and the window's frame (titled Chromium until the page's title arrives).
+PAGE_OWN = re.compile(r"^(Carregando\. Por favor aguarde|Carregamento de .* concluído|"
+                      r"Página tem .*|conteúdo principal|(Vadelume|Chromium) quadro)$")
+
+
 def key(name):
     return ["xdotool", "key", "--clearmodifiers", name]
 
 
 class Game:
+    final_key = "space"  # Sair, which ends the game
+    own = None  # what Orca may say of its own besides the keys
+
+    @staticmethod
+    def settled(path):
+        """Ready for the first key once the start is spoken."""
+        return True
+
     def __init__(self):
         self.texts = window_text.load_texts()
         named = self.texts["texts"]
@@ -152,6 +169,87 @@ class Game:
         return None, [plain("%s (uma das respostas)" % self.named["kLogoName"])]
 
 
+class EndText(html.parser.HTMLParser):
+    """The end state's sentence and its button, as the built page writes them."""
+
+    def __init__(self, path):
+        super().__init__()
+        self.inside, self.depth, self.sentence, self.button = None, 0, "", ""
+        with open(path, encoding="utf-8") as page:
+            self.feed(page.read())
+        self.sentence, self.button = " ".join(self.sentence.split()), self.button.strip()
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if self.inside:
+            self.depth += 1
+            if tag == "button" and attrs.get("id") == "de-novo":
+                self.inside = "button"
+        elif attrs.get("id") == "fim":
+            self.inside, self.depth = "sentence", 1
+
+    def handle_endtag(self, tag):
+        if self.inside:
+            self.depth -= 1
+            if self.inside == "button" and tag == "button":
+                self.inside = "sentence"
+            if self.depth == 0:
+                self.inside = None
+
+    def handle_data(self, data):
+        if self.inside == "button":
+            self.button += data
+        elif self.inside == "sentence":
+            self.sentence += data
+
+
+class Page(Game):
+    """The game's page in Chromium: its text is the live region, its buttons real buttons."""
+
+    final_key = None
+    own = PAGE_OWN
+
+    @staticmethod
+    def settled(path):
+        """Orca has read the page on its load (its Say All) to the end. A key pressed before
+        interrupts that reading and puts the caret back where it stopped, which takes the focus
+        from the button the key reached."""
+        with open(path, encoding="utf-8", errors="replace") as log:
+            return "WEB: textLines complete" in log.read()
+
+    def __init__(self, html_path):
+        super().__init__()
+        self.end = EndText(html_path)
+        self.long_texts.append(self.end.sentence)
+
+    def steps(self):
+        n = self.named
+        c = self.caption
+        yield ("the page loaded", None, [plain(n["kWelcome"])])
+        yield ("Tab to the close box, in the game's region", "Tab",
+               [plain("região %s" % n["kWindowCaption"]), button(n["kCloseBoxName"])])
+        yield ("Tab to Começar", "Tab", [button(c("kCaptionStart"))])
+        yield ("Tab to Avançar", "Tab", [button(c("kCaptionNextPage"))])
+        for number, page in enumerate(self.pages, 1):
+            yield ("page %d" % number, "space", [plain(page)])
+        yield ("Shift+Tab to Começar", "shift+Tab", [button(c("kCaptionStart"))])
+        yield ("Começar: the prompt", "space", [plain(n["kPrompt"])])
+        for mark in range(1, MARKS):
+            yield ("mark %d, which changes nothing" % mark, "space", ["espaço"])
+        yield ("mark %d: the answer" % MARKS, "space", self.answer)
+        yield ("Tab to Sair", "Tab", [button(c("kCaptionExit"))])
+        yield ("Sair: the end's sentence and its button", "space",
+               [button(self.end.button), plain(self.end.sentence)])
+        # Its echo closes the end's step: a repetition of the end would come before it.
+        yield ("a Shift after the end, which adds nothing", "shift", ["shift da esquerda"])
+
+    def answer(self, spoken):
+        for key_, answer in self.answers.items():
+            if plain(answer) in spoken:
+                return key_, [plain(answer)]
+        return None, ["(uma das respostas)"]
+
+
 def expected_of(game, expected, spoken):
     if callable(expected):
         return expected(spoken)[1]
@@ -163,7 +261,7 @@ def wait_spoken(path, start, game, expected, seconds):
     while True:
         spoken = utterances_of(path)[start:]
         wanted = expected_of(game, expected, spoken)
-        if all(w in spoken for w in wanted):
+        if all(w in spoken for w in wanted) and game.settled(path):
             return True
         if time.monotonic() > deadline:
             return False
@@ -181,7 +279,7 @@ def judge_step(name, spoken, wanted, game):
     for utterance in spoken:
         if utterance in wanted:
             continue
-        if utterance.strip() in KEY_ECHOES:
+        if utterance.strip() in KEY_ECHOES or (game.own and game.own.match(utterance)):
             continue
         lowered = utterance.lower()
         english = [word for word in ENGLISH if re.search(r"\b%s\b" % word, lowered)]
@@ -206,12 +304,13 @@ def main():
     if command == "ready":
         return ORCA_STARTED in utterances_of(path)
     if command == "play":
-        return play_and_judge(path, int(sys.argv[3]))
+        return play_and_judge(path, int(sys.argv[3]), Game())
+    if command == "page":
+        return play_and_judge(path, int(sys.argv[3]), Page(sys.argv[4]))
     sys.exit("unknown command " + command)
 
 
-def play_and_judge(path, start):
-    game = Game()
+def play_and_judge(path, start, game):
     steps = list(game.steps())
     marks = []
     for name, keys, expected in steps:
@@ -227,9 +326,10 @@ def play_and_judge(path, start):
                                           if w not in spoken)))
             print("    spoken: %s" % (" | ".join(s[:60] for s in spoken) or "nothing"))
             return False
-    # Sair: what follows is the game's end, which the caller checks.
+    # What follows the last key is the game's end, which the caller checks.
     marks.append(len(utterances_of(path)))
-    subprocess.run(key("space"), check=True)
+    if game.final_key:
+        subprocess.run(key(game.final_key), check=True)
     utterances, languages, bad = read_log(path)
     for (name, _, expected), begin, end in zip(steps, marks, marks[1:]):
         spoken = utterances[begin:end]

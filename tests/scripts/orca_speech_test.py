@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The judge of the screen reader's check, on a log written as Orca 43 writes its debug log: an
 # utterance of several lines, the blocks Orca logs between entries, the voice of each utterance
-# and bad content; and the judging of a step on the texts.json this build wrote.
+# and bad content; and the judging of a step on the texts.json this build wrote, for the game
+# and for the page in a browser (its end read from the page's HTML).
 #   orca_speech_test.py TEXTS.json
 import contextlib
 import io
@@ -70,6 +71,32 @@ class JudgeStep(unittest.TestCase):
             ("repeated", [self.page, self.page], 1),
             ("in English", [self.page, "Avançar > push button"], 1),
             ("a text of the game out of turn", [self.page, orca_speech.said(self.game.pages[1])], 1),
+        ]
+        for name, spoken, failures in cases:
+            with self.subTest(name):
+                self.assertEqual(self.judged(spoken, [self.page]), failures)
+
+
+class JudgePageStep(JudgeStep):
+    """The page's steps: Orca's own words of a page in a browser pass, nothing else does."""
+
+    @classmethod
+    def setUpClass(cls):
+        html = pathlib.Path(__file__).resolve().parents[2] / "web" / "index.html"
+        cls.game = orca_speech.Page(str(html))
+        cls.page = orca_speech.plain(cls.game.pages[0])
+
+    def test_end_from_the_html(self):
+        self.assertEqual(self.game.end.button, "Jogar de novo")
+        self.assertTrue(self.game.end.sentence.startswith("O jogo terminou."))
+
+    def test_cases(self):
+        end = orca_speech.plain(self.game.end.sentence)
+        cases = [
+            ("Orca's own words on a load", ["Chromium quadro", "Carregando. Por favor aguarde",
+                                            "Página tem 4 marcos, 1 título", self.page], 0),
+            ("the browser in English", [self.page, "alerta Translate this page?"], 1),
+            ("the end's sentence out of turn", [self.page, end], 1),
         ]
         for name, spoken, failures in cases:
             with self.subTest(name):
