@@ -6,6 +6,7 @@
 //   vadelume_texts_json OUT.json
 #include "answer.h"
 #include "catalogue.h"
+#include "game.h"
 #include "layout.h"
 #include "qtext.h"
 #include "texts.h"
@@ -61,6 +62,15 @@ const NamedPlace kNamedPlaces[] = {
     {"cmdSys", layout::kSysPlace},    {"ImageLogo", layout::kLogoPlace},
 };
 
+// What the window fits its fonts to, as the model lists it.
+QJsonArray list(const auto &texts)
+{
+    QJsonArray array;
+    for (std::string_view text : texts)
+        array.append(qtext(text));
+    return array;
+}
+
 QJsonObject layoutOfWindow()
 {
     QJsonObject places;
@@ -97,6 +107,8 @@ QJsonDocument allTexts()
         {QStringLiteral("figures"), figures},
         {QStringLiteral("notFound"), qtext(oracle::kNotFoundMessage)},
         {QStringLiteral("layout"), layoutOfWindow()},
+        {QStringLiteral("everyText"), list(game::everyText())},
+        {QStringLiteral("everyTitle"), list(game::everyTitle())},
     });
 }
 

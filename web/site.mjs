@@ -39,9 +39,8 @@ mkdirSync(args.out, {recursive: true});
 mkdirSync(args.work, {recursive: true});
 
 // Everything the window can show, in the font; the rest of the page is in the browser's own.
-const labelTexts = [named.kWelcome, named.kPrompt, ...built.introPages,
-                    ...built.figures.map(figure => figure.answer)].map(pageBreaks);
-const titles = [named.kTitleAtStart, named.kTitleAnswer];
+const labelTexts = built.everyText.map(pageBreaks);
+const titles = built.everyTitle;
 const windowTexts = [...labelTexts, ...titles, named.kWindowCaption, named.kCaptionStart,
                      named.kCaptionRegister, named.kCaptionNextPage, named.kCaptionExit];
 const textsFile = join(args.work, "window-texts.txt");
@@ -220,6 +219,8 @@ const values = {
     CLOSE_NAME: escape(named.kCloseBoxName),
     LOGO: logoName,
     LOGO_NAME: escape(named.kLogoName),
+    LOGO_WIDTH: px(places.ImageLogo.width),
+    LOGO_HEIGHT: px(places.ImageLogo.height),
     LOGO_DESCRIPTION: escape(named.kLogoDescription),
     WINDOW_DESCRIPTION: escape(named.kWindowDescription),
     SHOWN_TITLE: escape(output(0)),
