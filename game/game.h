@@ -25,8 +25,8 @@ using Outputs = unsigned;
 // Where the game stands: what the text shows, and what the buttons will do.
 enum class Stage {
     Welcome,
-    IntroPage, // introPage() tells which, 1 to 3
-    Drawing,   // marksRegistered() of the eight so far
+    IntroPage, // one of the three
+    Drawing,   // with the marks registered so far
     Answer,
     Ended,
 };
@@ -63,8 +63,6 @@ public:
     bool ended() const { return m_stage == Stage::Ended; }
 
     Stage stage() const { return m_stage; }
-    int introPage() const { return m_introPage; }
-    int marksRegistered() const { return m_markIndex - 1; }
     std::int64_t tickCount() const { return m_tickCount; }
 
     // Each listener is told once per act that changed any output, with every output it changed,

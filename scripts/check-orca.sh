@@ -31,7 +31,8 @@ echo "Log of the session and the game: $x_log"
 echo "Orca's debug log: $orca_log"
 export VADELUME_TEXTS=${VADELUME_TEXTS:-$(dirname "$game")/../texts.json}
 [ -f "$VADELUME_TEXTS" ] || { echo "no texts.json beside the game: $VADELUME_TEXTS"; exit 1; }
-trap x_teardown EXIT
+orca_pid=""
+trap '[ -z "$orca_pid" ] || kill -KILL "$orca_pid" 2>/dev/null; x_teardown' EXIT
 # Debian's own Python, which has Orca's bindings.
 speech() { /usr/bin/python3 scripts/lib/orca_speech.py "$@"; }
 
@@ -90,6 +91,9 @@ HOME=$home "${alone[@]}" orca --disable braille --user-prefs "$x_dir/orca" \
 x_pids+=($!)
 if wait_until 30 speech ready "$orca_log"; then
     ok "Orca $(dpkg-query -W -f='${Version}' orca) runs and said so in Portuguese"
+    # unshare ignores TERM and waits for Orca, the first process of its namespace, which the
+    # kernel shields from every signal but KILL from outside: the teardown kills it first.
+    [ ${#alone[@]} -eq 0 ] || orca_pid=$(pgrep -P "${x_pids[-1]}")
 else
     fail "Orca did not say within 30 s that it runs (see $orca_log)"
     exit 1
